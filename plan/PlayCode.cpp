@@ -1,0 +1,1 @@
+// Play codes: "A-B-kind" names of a plan.
