@@ -12,8 +12,9 @@ class Clock {
   virtual void sleepMs(std::int64_t ms) = 0;
 };
 
-Clock& clock();
+// Not named clock(): that would collide with the C library's clock() from <ctime>.
+Clock& programClock();
 // Installs a clock for the whole process (tests); nullptr restores the real one.
 void setClock(std::shared_ptr<Clock> clock);
 
-inline void sleepMs(std::int64_t ms) { clock().sleepMs(ms); }
+inline void sleepMs(std::int64_t ms) { programClock().sleepMs(ms); }
