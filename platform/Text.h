@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/List.h"
@@ -93,14 +94,21 @@ inline bool isGbkLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 
 // ---- Text operations. Positions are byte positions from 1.
 int textLength(const Text& t);
+// left/right/mid cut bytes (they may halve a Chinese character); counts beyond the text clamp,
+// counts <= 0 give "".
 Text leftText(const Text& t, int count);
 Text rightText(const Text& t, int count);
-Text midText(const Text& t, int start, int count = -1);  // count -1: to the end; empty beyond the end
+// count < 0: to the end; empty beyond the end; a start below 1 counts as 1.
+Text midText(const Text& t, int start, int count = -1);
 // First position of pattern at or after start, or -1. The empty pattern is found at start in any
-// non-empty text. Never matches inside a double-byte character.
+// non-empty text. Never matches inside a double-byte character: a match starts and ends on
+// character boundaries (a start inside a character searches from the next one). A start below 1
+// counts as 1; a start beyond the end gives -1.
 int findText(const Text& t, const Text& pattern, int start = 1);
-Text replaceText(const Text& t, const Text& from, const Text& to);  // every occurrence
-// Empty pieces before each separator are kept; nothing after a final separator; "" gives no piece.
+// Every occurrence, left to right, never overlapping; an empty `from` changes nothing.
+Text replaceText(const Text& t, const Text& from, const Text& to);
+// Empty pieces before each separator are kept; nothing after a final separator; "" gives no piece;
+// an empty separator gives the whole text as one piece.
 List<Text> splitText(const Text& t, const Text& separator);
 Text repeatText(const Text& t, int times);
 Text concatTexts(std::initializer_list<Text> parts);
@@ -108,15 +116,21 @@ int compareTexts(const Text& a, const Text& b);  // byte-wise: <0, 0, >0
 
 Text toText(int value);
 Text toText(long long value);
-Text toText(double value);        // at most 13 significant digits, see the number module
+// At most 13 significant digits, no trailing zeros or point; exponent form below 0.0001 and from
+// 10^13 on, written "1.5E-05" / "1E+13". -0 gives "0"; NaN and infinities "NaN", "Inf", "-Inf".
+Text toText(double value);
 Text toText(const Bytes& bytes);  // bytes up to the first zero byte
-// Leading blanks and sign, then digits (full-width digits count); 0 when none; saturates.
+// Leading blanks (ASCII white space, the full-width blank) and one sign, then digits up to the
+// first other character (full-width digits count); 0 when none; saturates at the int limits.
 int toInteger(const Text& t);
-int toInteger(double value);  // truncates toward zero, saturating
+int toInteger(double value);  // truncates toward zero, saturating; NaN gives 0
+// As toInteger, then "." and fraction digits, then an optional exponent ("e"/"E", sign, ASCII
+// digits) so that what toText prints reads back; beyond the double range gives an infinity.
 double toNumber(const Text& t);
+// NaN sorts last in either direction.
 void sortNumbers(std::vector<double>& numbers, bool ascending = true);
 void sortNumbers(std::vector<int>& numbers, bool ascending = true);
-int rgbColor(int r, int g, int b);
+int rgbColor(int r, int g, int b);  // r + g*256 + b*65536, each component cut to its low byte
 
 // A growable text builder for loops that append many pieces.
 class TextBuilder {
@@ -126,8 +140,12 @@ class TextBuilder {
     buffer_.append(t.bytes());
     return *this;
   }
-  TextBuilder& append(std::string_view bytes) {
-    buffer_.append(bytes);
+  // Raw bytes (std::string_view, Bytes). A template so that a string literal is not ambiguous
+  // between this and Text: a literal goes through Text and its ASCII check.
+  template <typename S>
+    requires(std::is_convertible_v<const S&, std::string_view> && !std::is_array_v<S> && !std::is_pointer_v<S>)
+  TextBuilder& append(const S& bytes) {
+    buffer_.append(std::string_view(bytes));
     return *this;
   }
   TextBuilder& append(char c) {
@@ -137,7 +155,11 @@ class TextBuilder {
   std::size_t size() const { return buffer_.size(); }
   void clear() { buffer_.clear(); }
   Text text() const { return Text::fromBytes(buffer_); }
-  Text take() { return Text::fromBytes(std::move(buffer_)); }
+  Text take() {
+    Text t = Text::fromBytes(std::move(buffer_));
+    buffer_.clear();  // a moved-from string is only "valid"; the builder must start empty again
+    return t;
+  }
 
  private:
   std::string buffer_;
