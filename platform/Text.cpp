@@ -107,9 +107,11 @@ std::size_t findFromBoundary(std::string_view s, std::string_view p, std::size_t
   return npos;
 }
 
-// The first character boundary at or after byte index `index`.
+// The first character boundary at or after byte index `index`. A byte below 0x81 always ends a
+// character, so the walk only needs to start after the last such byte, not at the text's start.
 std::size_t boundaryAtOrAfter(std::string_view s, std::size_t index) {
-  std::size_t i = 0;
+  std::size_t i = index;
+  while (i > 0 && isGbkLeadByte(static_cast<unsigned char>(s[i - 1]))) --i;
   while (i < index) i += gbk::charLength(s, i);
   return i;
 }

@@ -67,6 +67,9 @@ TEST(Text, FindText) {
       {"a中b"_gbk, "b", 3, 4},
       {"a中"_gbk, "", 3, -1},
       {"a中b"_gbk, "", 3, 4},
+      {"縷縷|"_gbk, "|", 2, 5},
+      {"中文中"_gbk, "", 4, 5},  // trail bytes in the lead range
+      {"中文中"_gbk, "中"_gbk, 2, 5},
       // a malformed text (stray lead byte at the end) is still searched safely
       {b("ab\xD6"), b("\xD6"), 1, 3},
   };
