@@ -120,6 +120,9 @@ Text toText(long long value);
 // 10^13 on, written "1.5E-05" / "1E+13". -0 gives "0"; NaN and infinities "NaN", "Inf", "-Inf".
 Text toText(double value);
 Text toText(const Bytes& bytes);  // bytes up to the first zero byte
+// A literal would reach GBK through Bytes unchecked; an ASCII literal is a Text already.
+template <std::size_t N>
+Text toText(const char (&literal)[N]) = delete;
 // Leading blanks (ASCII white space, the full-width blank) and one sign, then digits up to the
 // first other character (full-width digits count); 0 when none; saturates at the int limits.
 int toInteger(const Text& t);
