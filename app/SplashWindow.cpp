@@ -1,6 +1,13 @@
 #include "app/SplashWindow.h"
 
+#include <atomic>
+
 #include "app/MainWindow.h"
+
+namespace {
+// The splash has no title to find it by.
+std::atomic<std::uint64_t> splashId{0};
+}  // namespace
 
 const ui::WindowLayout& splashWindowLayout() {
   static const ui::WindowLayout layout = [] {
@@ -17,4 +24,15 @@ const ui::WindowLayout& splashWindowLayout() {
   return layout;
 }
 
-void onSplashWindowCreated() { ui::loadWindow(mainWindowLayout()); }
+ui::Control splashWindow() { return ui::Control(ui::ControlRef{splashId.load()}); }
+
+void onSplashWindowCreated() {
+  ui::Control self = ui::eventSource().window();
+  if (!self.exists()) {
+    for (const ui::Control& w : ui::openWindows()) {
+      if (w.caption().empty()) self = w;
+    }
+  }
+  splashId = self.ref().id;
+  ui::loadWindow(mainWindowLayout());
+}

@@ -4,4 +4,6 @@
 #include "ui/Ui.h"
 
 const ui::WindowLayout& splashWindowLayout();
+// The splash window while it exists.
+ui::Control splashWindow();
 void onSplashWindowCreated();

@@ -1,0 +1,22 @@
+#include "draw/DrawUpdateHooks.h"
+
+// Each view wires its routine here when it exists; until then its update does nothing.
+namespace {
+void noUpdateYet() {}
+}  // namespace
+
+DrawUpdateHooks programDrawUpdates() {
+  return DrawUpdateHooks{
+      .updatePlanTabs = noUpdateYet,
+      .updateDirectPlan = noUpdateYet,
+      .updateCombinedPlans = noUpdateYet,
+      .appendFrontTrendDraw = noUpdateYet,
+      .appendMiddleTrendDraw = noUpdateYet,
+      .appendBackTrendDraw = noUpdateYet,
+  };
+}
+
+DrawUpdateHooks& drawUpdateHooks() {
+  static DrawUpdateHooks hooks = programDrawUpdates();
+  return hooks;
+}
