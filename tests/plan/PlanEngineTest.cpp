@@ -1,0 +1,215 @@
+#include "plan/PlanEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plan/PlayCode.h"
+
+namespace {
+
+struct SeedCase {
+  Text seed;
+  Text table;
+};
+
+TEST(PlanEngine, SeedTable) {
+  const SeedCase cases[] = {
+      {"8888", "2792247550431"},  // 13 significant digits, point removed
+      {"01234", "3876725334419"},  // read as the value 1234
+      {"2", "6283185307"},        // trailing zeros dropped: ten characters
+      {"12101", "380164127"},     // nine characters
+      {"00000", "0"},
+      {"", "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(seedTable(c.seed), c.table) << c.seed;
+}
+
+struct DigitsCase {
+  Text draw;
+  int a;
+  int b;
+  Text digits;
+};
+
+TEST(PlanEngine, PlayDigits) {
+  const DigitsCase cases[] = {
+      {"01234", 3, 8, "124"},  {"01234", 5, 1, "01234"}, {"01234", 2, 11, ""},     {"01234", 1, 0, ""},
+      {"01234", 0, 0, ""},     {"01234", 5, 2, ""},      {"01234", 4, 6, ""},      {"01234", 3, 11, ""},
+      {"01234", 1, 5, "4"},    {"01234", 2, 1, "01"},    {"01234", 2, 10, "34"},   {"01234", 3, 6, "034"},
+      {"01234", 4, 5, "1234"}, {"01234", 4, 3, "0134"},  {"38271", 3, 10, "271"},  {"012", 3, 8, "12"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(playDigits(c.draw, c.a, c.b), c.digits) << c.draw << " " << c.a << "-" << c.b;
+  }
+}
+
+struct NumbersCase {
+  Text first;
+  Text second;
+  Text table;
+  int count;
+  Text raw;
+};
+
+TEST(PlanEngine, GeneratePlanNumbers) {
+  const NumbersCase cases[] = {
+      // Difference 9 finds no character in the nine-character table: position 2's character
+      // becomes position 1's base and position 2 gets base 0.
+      {"95", "04", "380164127", 3, "901-123-"},
+      {"271", "465", "2792247550431", 2, "01-89-34-"},
+      {"465", "271", "2792247550431", 2, "01-89-34-"},  // order of the draws does not matter
+      {"2", "4", "2792247550431", 5, "01234-"},
+      {"12", "", "2792247550431", 1, "3-3-"},           // missing second digit: difference 0
+      {"00000", "00000", "0", 9, "123456789-123456789-123456789-123456789-123456789-"},
+      {"5", "5", "", 2, "12-"},                         // empty table: base 0
+      {"21", "00", "3e+10", 2, "12-12-"},               // letters and signs read as 0
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(generatePlanNumbers(c.first, c.second, c.table, c.count), c.raw) << c.first << " " << c.second;
+  }
+}
+
+// The search's fixed-buffer form must agree with the text form the tabs use.
+TEST(PlanEngine, MaskFormMatchesRawText) {
+  const char* draws[] = {"38271", "90465", "00000", "99999", "19283", "55055"};
+  const char* tables[] = {"2792247550431", "380164127", "0", "6283185307"};
+  for (const char* first : draws) {
+    for (const char* second : draws) {
+      for (const char* table : tables) {
+        for (int count = 1; count <= 9; ++count) {
+          PlanMasks masks;
+          generatePlanMasks(first, second, table, count, masks);
+          Text raw = generatePlanNumbers(Text::fromBytes(std::string_view(first)), Text::fromBytes(std::string_view(second)),
+                                         Text::fromBytes(std::string_view(table)), count);
+          PlanMasks fromRaw = planMasksFromSets(raw);
+          ASSERT_EQ(masks.size, 5);
+          for (int k = 0; k < 5; ++k) ASSERT_EQ(masks.masks[k], fromRaw.masks[k]) << raw;
+        }
+      }
+    }
+  }
+}
+
+struct HitCase {
+  Text planSets;
+  Text drawn;
+  int a;
+  bool reversed;
+  int inSets;
+  bool hit;
+};
+
+TEST(PlanEngine, HitRule) {
+  const HitCase cases[] = {
+      {"01-89-34", "083", 3, false, 3, true},
+      {"01-89-34", "194", 3, false, 3, true},
+      {"01-89-34", "283", 3, false, 2, false},
+      {"01-89-34", "275", 3, false, 0, false},
+      {"01-89-34", "083", 3, true, 3, false},  // reversed: a hit needs a digit outside its set
+      {"01-89-34", "085", 3, true, 2, true},
+      {"01-89-34", "08", 3, false, 3, true},   // a missing digit is found in a non-empty set
+      {"01--34", "083", 3, false, 2, false},   // an empty set holds nothing
+      {"01234", "4", 1, false, 1, true},
+      {"01234", "5", 1, false, 0, false},
+  };
+  for (const auto& c : cases) {
+    PlanMasks plan = planMasksFromSets(c.planSets);
+    EXPECT_EQ(countDigitsInPlan(c.drawn.bytes(), c.a, plan), c.inSets) << c.planSets << " " << c.drawn;
+    EXPECT_EQ(isPlanHit(c.drawn.bytes(), c.a, plan, c.reversed), c.hit) << c.planSets << " " << c.drawn;
+  }
+}
+
+struct TabCase {
+  int a;
+  int b;
+  Text seed;
+  int codeCount;
+  int reverse;
+  Text planSets;
+  Text planText;
+  int betCount;
+  Text betsStart;
+};
+
+TEST(PlanEngine, GenerateTabPlan) {
+  const Text reversedSets = "01-89-34"_gbk + " 反集"_gbk;
+  const TabCase cases[] = {
+      {3, 10, "8888", 2, 0, "01-89-34", "01-89-34", 8, "083 084 093 094 183 184 193 194 "},
+      {3, 10, "8888", 2, 1, "01-89-34", reversedSets, 992, "000 001 002 "},
+      {1, 3, "8888", 5, 0, "01234", "01234", 5, "0 1 2 3 4 "},
+      {4, 1, "8888", 9, 0, "", "", 6561, ""},
+      {4, 1, "8888", 9, 1, "", "", 3439, ""},
+      {3, 10, "", 3, 0, "123-123-123", "123-123-123", 27, "111 112 113 121 "},  // seed 0: base 0
+      {3, 10, "8888", 2, 2, "01-89-34", "01-89-34", 8, "083 "},                // only 1 reverses
+  };
+  for (const auto& c : cases) {
+    TabPlan plan = generateTabPlan(c.a, c.b, "后三直选"_gbk, c.seed, c.codeCount, 3, "90465", "38271",
+                                   "20240059", c.reverse);
+    SCOPED_TRACE(testing::Message() << c.a << "-" << c.b << " count " << c.codeCount << " reverse " << c.reverse);
+    if (!c.planSets.empty()) {
+      EXPECT_EQ(plan.planSets, c.planSets);
+      EXPECT_EQ(plan.planText, c.planText);
+    }
+    EXPECT_EQ(plan.betCount, c.betCount);
+    EXPECT_EQ(plan.betList.size(), static_cast<std::size_t>(c.betCount * (c.a + 1)));
+    EXPECT_EQ(plan.betList.bytes().substr(0, c.betsStart.size()), c.betsStart.bytes());
+    EXPECT_EQ(plan.copyCaption, toText(c.betCount) + "注/复制"_gbk);
+    EXPECT_EQ(plan.periodRange, "060-062期"_gbk);
+    EXPECT_EQ(plan.playName, "后三直选"_gbk);
+    EXPECT_EQ(plan.codeCountLabel, toText(c.codeCount) + "码"_gbk);
+    EXPECT_EQ(plan.marker, "等待"_gbk + Text::fromBytes(std::string_view("\xA1\xA4\xA1\xA4\xA1\xA4")));
+  }
+}
+
+TEST(PlanEngine, TabPlanExampleBetListWhole) {
+  TabPlan plan = generateTabPlan(3, 10, "后三直选"_gbk, "8888", 2, 3, "90465", "38271", "059", 0);
+  EXPECT_EQ(plan.betList, Text("083 084 093 094 183 184 193 194 "));
+  EXPECT_EQ(plan.copyCaption, "8注/复制"_gbk);
+  // Every reversed bet lies outside the plan, and together they cover every number once.
+  TabPlan reversed = generateTabPlan(3, 10, "后三直选"_gbk, "8888", 2, 3, "90465", "38271", "059", 1);
+  std::string all = std::string(plan.betList.bytes()) + std::string(reversed.betList.bytes());
+  EXPECT_EQ(all.size(), 4000u);
+  for (const char* bet : {"083 ", "194 "}) EXPECT_EQ(reversed.betList.bytes().find(bet), std::string_view::npos);
+}
+
+TEST(PlayCode, PositionsAndSpliceIndex) {
+  struct Case {
+    Text code;
+    int a;
+    int b;
+    int spliceIndex;
+  };
+  const Case cases[] = {
+      {"1-1-d", 1, 1, 1},   {"1-5-d", 1, 5, 5},   {"2-1-d", 2, 1, 7},  {"2-10-d", 2, 10, 16},
+      {"3-1-d", 3, 1, 18},  {"3-8-d", 3, 8, 25},  {"3-10-d", 3, 10, 27}, {"4-1-d", 4, 1, 29},
+      {"4-5-d", 4, 5, 33},  {"5-1-d", 5, 1, -1},  {"2-11-d", 2, 11, -1}, {"", 0, 0, -1},
+  };
+  for (const auto& c : cases) {
+    PlayCodeFields f = parsePlayCode(c.code);
+    EXPECT_EQ(f.a, c.a) << c.code;
+    EXPECT_EQ(f.b, c.b) << c.code;
+    EXPECT_EQ(splicePositionIndex(c.code), c.spliceIndex) << c.code;
+  }
+  EXPECT_EQ(parsePlayCode("3-8-d").kind, Text("d"));
+}
+
+TEST(PlayCode, PlanButtons) {
+  const List<PlanButton>& buttons = planButtons();
+  ASSERT_EQ(buttons.count(), 27);
+  for (int i = 1; i <= buttons.count(); ++i) {
+    const PlanButton& button = buttons[i];
+    EXPECT_EQ(button.playName.size(), 8u) << button.playCode;
+    PlayCodeFields f = parsePlayCode(button.playCode);
+    EXPECT_EQ(positionSet(f.a, f.b).count, f.a) << button.playCode;
+    EXPECT_EQ(f.kind, Text("d"));
+    for (int j = 1; j < i; ++j) {
+      EXPECT_NE(buttons[j].playName, button.playName);
+      EXPECT_NE(buttons[j].playCode, button.playCode);
+    }
+  }
+  EXPECT_EQ(buttons[23].playCode, Text("3-8-d"));
+  EXPECT_EQ(buttons[23].playName, "千百个直"_gbk);
+}
+
+}  // namespace
