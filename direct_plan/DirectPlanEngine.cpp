@@ -5,6 +5,7 @@
 
 #include "plan/DigitOrder.h"
 #include "plan/DrawMetrics.h"
+#include "plan/PlanEngine.h"
 
 namespace {
 
@@ -121,8 +122,6 @@ std::uint16_t pickPlace(std::string_view work, int start, int digitCount) {
   return mask;
 }
 
-bool inMask(char c, std::uint16_t mask) { return (mask >> (c - '0')) & 1u; }
-
 }  // namespace
 
 const std::array<DirectPlanEntry, 45>& directPlanTable() { return kTable; }
@@ -144,32 +143,20 @@ Text computeDirectPlan(const List<Text>& history, const Text& latestNumbers, int
     work.append(cutSpanOrder(order, key, 10).bytes());
   }
 
-  std::array<std::uint16_t, 3> sets{};
+  PlanMasks sets;
+  sets.size = entry->placeCount;
   for (int i = 0; i < entry->placeCount; ++i) {
     const DirectPlace& place = entry->places[static_cast<std::size_t>(i)];
-    sets[static_cast<std::size_t>(i)] = pickPlace(work, anchorOf(place, latest) + place.offset, place.digitCount);
+    sets.masks[static_cast<std::size_t>(i)] =
+        pickPlace(work, anchorOf(place, latest) + place.offset, place.digitCount);
   }
-
-  std::string plan;
-  if (entry->type == kDirect) {
-    int places = entry->placeCount;
-    int total = places == 2 ? 100 : 1000;
-    char number[3] = {'0', '0', '0'};
-    for (int v = 0; v < total; ++v) {
-      bool all = true;
-      for (int k = 0; k < places && all; ++k) all = inMask(number[k], sets[static_cast<std::size_t>(k)]);
-      if (all) {
-        plan.append(number, static_cast<std::size_t>(places));
-        plan.push_back(' ');
-      }
-      for (int k = places - 1; k >= 0 && ++number[k] > '9'; --k) number[k] = '0';
-    }
-  } else {
-    for (char d = '0'; d <= '9'; ++d) {
-      if (inMask(d, sets[0])) plan.push_back(d);
-    }
+  // 直选 lists the numbers a plan tab would bet on these sets.
+  if (entry->type == kDirect) return planBetList(sets, entry->placeCount, false);
+  std::string digits;
+  for (char d = '0'; d <= '9'; ++d) {
+    if ((sets.masks[0] >> (d - '0')) & 1u) digits.push_back(d);
   }
-  return Text::fromBytes(std::move(plan));
+  return Text::fromBytes(std::move(digits));
 }
 
 bool isDirectPlanHit(const Text& planText, const Text& latestNumbers, int play, int type) {
@@ -188,4 +175,10 @@ bool isDirectPlanHit(const Text& planText, const Text& latestNumbers, int play, 
   int found = 0;
   for (int i = 0; i < shape.positionCount; ++i) found += findText(planText, digit(i)) != -1 ? 1 : 0;
   return type == kGroup ? found == shape.positionCount : found > 0;
+}
+
+DirectOutcome scoreDirectPlan(const Text& planText, const Text& latestNumbers, int play, int type, int misses,
+                              int periods) {
+  if (isDirectPlanHit(planText, latestNumbers, play, type)) return DirectOutcome::Hit;
+  return misses == periods ? DirectOutcome::Expired : DirectOutcome::Pending;
 }

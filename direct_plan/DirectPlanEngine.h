@@ -41,3 +41,9 @@ Text computeDirectPlan(const List<Text>& history, const Text& latestNumbers, int
 // Whether the draw hits a plan text for the selected play and type (searched as text, so a
 // plan edited by hand is scored as it reads). Any other selection is a miss.
 bool isDirectPlanHit(const Text& planText, const Text& latestNumbers, int play, int type);
+
+// What a new draw does to the pending direct plan. misses counts the misses including this
+// draw's; the plan expires only when it equals periods (toInteger of the plan length).
+enum class DirectOutcome { Pending, Hit, Expired };
+DirectOutcome scoreDirectPlan(const Text& planText, const Text& latestNumbers, int play, int type, int misses,
+                              int periods);

@@ -134,6 +134,11 @@ bool isPlanHit(std::string_view drawnDigits, int a, const PlanMasks& plan, bool 
   return reversed ? !all : all;
 }
 
+PlanOutcome scorePlan(const Text& drawnDigits, const Text& planSets, int a, bool reversed, int elapsed, int cycle) {
+  if (isPlanHit(drawnDigits.bytes(), a, planMasksFromSets(planSets), reversed)) return PlanOutcome::Hit;
+  return elapsed == cycle ? PlanOutcome::Expired : PlanOutcome::Pending;
+}
+
 Text planBetList(const PlanMasks& plan, int a, bool reversed, int* betCount) {
   int kept = 0;
   std::string bets;

@@ -52,6 +52,12 @@ int countDigitsInPlan(std::string_view drawnDigits, int a, const PlanMasks& plan
 // Not reversed: every drawn digit lies in its set. Reversed: at least one does not.
 bool isPlanHit(std::string_view drawnDigits, int a, const PlanMasks& plan, bool reversed);
 
+// What a new draw does to a tab's pending plan. elapsed counts the draws the plan has seen,
+// this one included; a plan expires only at the draw on which elapsed equals the cycle, so a
+// cycle of 0 or less, or one already passed, leaves the plan waiting for a hit.
+enum class PlanOutcome { Pending, Hit, Expired };
+PlanOutcome scorePlan(const Text& drawnDigits, const Text& planSets, int a, bool reversed, int elapsed, int cycle);
+
 // ---- the plan of a plan tab
 
 // Everything generateTabPlan puts on the tab: the window code writes the cells of the new

@@ -178,3 +178,28 @@ TEST(DirectPlanEngine, HitRule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DirectPlanEngine, ScoringAndExpiry) {
+  struct Case {
+    Text latest;
+    int misses;
+    int periods;
+    DirectOutcome outcome;
+  };
+  const Case cases[] = {
+      {"23000", 0, 3, DirectOutcome::Hit},
+      {"28000", 1, 3, DirectOutcome::Pending},
+      {"28000", 3, 3, DirectOutcome::Expired},
+      {"28000", 1, 1, DirectOutcome::Expired},
+      {"28000", 4, 3, DirectOutcome::Pending},  // equality, not at least
+      {"28000", 1, 0, DirectOutcome::Pending},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(scoreDirectPlan("234567", c.latest, 1, 2, c.misses, c.periods), c.outcome)
+        << c.latest << " misses " << c.misses << " periods " << c.periods;
+  }
+}
+
+}  // namespace

@@ -213,3 +213,33 @@ TEST(PlayCode, PlanButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+struct OutcomeCase {
+  Text drawn;
+  bool reversed;
+  int elapsed;
+  int cycle;
+  PlanOutcome outcome;
+};
+
+TEST(PlanEngine, ScoringAndExpiry) {
+  const OutcomeCase cases[] = {
+      {"083", false, 1, 3, PlanOutcome::Hit},
+      {"283", false, 1, 3, PlanOutcome::Pending},
+      {"283", false, 3, 3, PlanOutcome::Expired},
+      {"083", false, 3, 3, PlanOutcome::Hit},      // a hit at the last draw of the cycle is a hit
+      {"283", false, 1, 1, PlanOutcome::Expired},  // cycle 1: the first miss expires it
+      {"283", false, 4, 0, PlanOutcome::Pending},  // cycle 0: never expires
+      {"283", false, 5, 3, PlanOutcome::Pending},  // cycle lowered below the count: waits for a hit
+      {"283", true, 2, 3, PlanOutcome::Hit},       // reversed
+      {"083", true, 3, 3, PlanOutcome::Expired},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(scorePlan(c.drawn, "01-89-34", 3, c.reversed, c.elapsed, c.cycle), c.outcome)
+        << c.drawn << " elapsed " << c.elapsed << " cycle " << c.cycle;
+  }
+}
+
+}  // namespace
