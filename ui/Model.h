@@ -191,10 +191,12 @@ struct Services {
   std::function<void(const Text& text, const Text& title)> messageBox;  // modal, one OK button
   std::function<bool(const Text& text)> setClipboard;                    // false on failure
   std::function<Text()> clipboard;
-  // "错误" / "运行时出错!" with the code and the message; the process ends after it returns.
+  // Optional: "错误" / "运行时出错!" with the code and the message. The program's own
+  // internal-error handler shows the box through messageBox; this is for a view that
+  // wants to show it differently (the process ends after it returns).
   std::function<void(int code, const std::string& message)> internalErrorBox;
 };
-// Installs the services and the program's internal-error box (which uses internalErrorBox).
+// Missing services fall back to an in-memory clipboard and boxes printed on stderr.
 void setServices(Services services);
 
 // ---------------------------------------------------------------- hosting a view
@@ -209,6 +211,10 @@ class ViewHost {
   // Saves the window as shown as a PNG file; false when it cannot.
   virtual bool screenshot(ControlRef window, const std::string& pngPath) = 0;
 };
+
+// The view host the program runs under, if any (set by the script driver).
+void setViewHost(ViewHost* host);
+ViewHost* viewHost();
 
 // Defined by the Qt view's library (target vx_view, ui/qt/); platform is the Qt platform
 // plugin to use ("offscreen", "xcb"), "" for Qt's default.

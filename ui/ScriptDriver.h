@@ -1,0 +1,34 @@
+#pragma once
+// The script driver: runs line commands against the running program, as a user would,
+// naming controls by window title and designed name ("超级按钮30#2" is the second living
+// copy of 超级按钮30). Every command waits until the handlers it triggered have returned.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// Called by the draw-poll worker after each new draw has been fully processed; the
+// driver's `draw` command waits for it.
+void notifyDrawProcessed();
+
+namespace script {
+
+struct Options {
+  int drawTimeLimitMs = 60000;
+  int idleTimeLimitMs = 30000;
+  int quitTimeLimitMs = 10000;
+};
+
+// Fields split at blanks; a field in double quotes keeps its blanks. UTF-8.
+std::vector<std::string> splitFields(const std::string& line);
+
+// Runs every command of the script (UTF-8, one a line; empty lines and lines starting
+// with '#' are skipped) and prints results to out as UTF-8. Returns 0 when every command
+// ran; stops at the first unknown window, control, property or command (message on err)
+// and returns 2; 3 when a wait ran out of time or a screenshot could not be made.
+int run(std::istream& script, std::ostream& out, std::ostream& err, const Options& options = {});
+
+}  // namespace script
+}  // namespace ui
