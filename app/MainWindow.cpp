@@ -18,6 +18,8 @@ constexpr int kMarqueeStartLeft = 778;
 ui::Control control(std::string_view name) { return ui::controlByName(mainWindow(), name); }
 
 std::atomic<bool> closing{false};
+// Kept from creation on: while the window is closing it can no longer be found by title.
+std::atomic<std::uint64_t> mainWindowId{0};
 
 void fetchBannerPictures() {
   Globals& g = globals();
@@ -38,10 +40,12 @@ void showAnnouncement() {
 
 }  // namespace
 
-ui::Control mainWindow() { return ui::findWindow(mainWindowLayout().title); }
+ui::Control mainWindow() { return ui::Control(ui::ControlRef{mainWindowId.load()}); }
 
 void onMainWindowCreated() {
   Globals& g = globals();
+  ui::Control self = ui::eventSource().window();
+  mainWindowId = (self.exists() ? self : ui::findWindow(mainWindowLayout().title)).ref().id;
   closing = false;
   splashWindow().destroy();
   g.bannerIndex = 1;

@@ -93,3 +93,8 @@ void stopDrawPollWorker() {
   }
   worker.join();
 }
+
+bool drawPollWorkerRunning() {
+  std::lock_guard<std::mutex> hold(workerMutex);
+  return worker.joinable();
+}

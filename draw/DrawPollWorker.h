@@ -21,6 +21,7 @@ void startDrawPollWorker();
 // Asks the worker to stop and waits for it: it stops at its next tick, or once its download
 // has ended (bounded by the HTTP time-outs).
 void stopDrawPollWorker();
+bool drawPollWorkerRunning();
 
 void moveMarquee();
 void tickDrawCountdown();
