@@ -93,6 +93,16 @@ std::string oneLine(const Text& t) {
   return out;
 }
 
+template <class F>
+std::string joined(int count, F&& item) {
+  std::string all;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) all += '\t';
+    all += item(i);
+  }
+  return all;
+}
+
 class Driver {
  public:
   Driver(std::ostream& out, const Options& options) : out_(out), options_(options) {}
@@ -271,18 +281,14 @@ class Driver {
       if (p == "selectedIndex") return number(c.selectedIndex());
       if (p == "itemCount") return number(c.itemCount());
       if (p == "items") {
-        std::string all;
-        for (int i = 0; i < c.itemCount(); ++i) all += (i ? "\t" : "") + oneLine(c.itemText(i));
-        return all;
+        return joined(c.itemCount(), [&](int i) { return oneLine(c.itemText(i)); });
       }
     }
     if (k == Kind::TabControl) {
       if (p == "currentTab") return number(c.currentTab());
       if (p == "tabCount") return number(c.tabCount());
       if (p == "tabs") {
-        std::string all;
-        for (int i = 0; i < c.tabCount(); ++i) all += (i ? "\t" : "") + oneLine(c.tabCaption(i));
-        return all;
+        return joined(c.tabCount(), [&](int i) { return oneLine(c.tabCaption(i)); });
       }
     }
     if (k == Kind::Grid) {
@@ -292,9 +298,7 @@ class Driver {
       if (p == "currentColumn") return number(c.currentColumn());
       if (p == "gridBackColor") return number(c.gridBackColor());
       if (p == "columnWidths") {
-        std::string all;
-        for (int i = 0; i < c.columnCount(); ++i) all += (i ? "\t" : "") + number(c.columnWidth(i));
-        return all;
+        return joined(c.columnCount(), [&](int i) { return number(c.columnWidth(i)); });
       }
     }
     if (k == Kind::Window && p == "position") return number(c.position());
