@@ -179,8 +179,8 @@ struct Action {
 bool post(const Action& action);
 
 // Blocks until the window thread has run everything queued before the call and every
-// handler that those queued in turn, or the time limit passed (false). Never call it on
-// the window thread or while holding a lock a handler may take.
+// handler that those queued in turn, or the time limit passed (false). On the window
+// thread it runs the queue itself. Never call it while holding a lock a handler may take.
 bool waitUntilIdle(int timeLimitMs = 30000);
 
 // ---------------------------------------------------------------- services

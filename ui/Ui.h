@@ -179,7 +179,8 @@ class Control {
   Text tabCaption(int index) const;
   void setTabCaption(int index, const Text& caption);
   int currentTab() const;
-  // Writing another index selects it and raises tabChanged before returning.
+  // Writing another index selects it and raises tabChanged before returning. Written from
+  // another thread than the window thread, the handler is queued there and not waited for.
   void setCurrentTab(int index);
 
   // ---- Grid (rows and columns from 0; row 0 is the header row where fixedRows is 1)
@@ -241,10 +242,12 @@ std::vector<Control> openWindows();
 // in creation order, the template itself when it still lives).
 Control controlByName(const Control& window, std::string_view designedName, int copy = 1);
 Control findByTag(const Control& window, int tag);  // nested containers included
-Control eventSource();  // the control that raised the event being handled
+Control eventSource();  // the control that raised the event being handled (window thread only)
 
 void loadStartupWindow(const WindowLayout& layout);
 int runMessageLoop();  // until no window is left or endProgram
+// Runs the atProgramEnd routines, then ends the process with exitCode (headless mode and
+// the script driver make the end observable instead: the message loop stops).
 [[noreturn]] void endProgram(int exitCode);
 // Runs before the process ends, after every other thread stopped; registered at start.
 void atProgramEnd(void (*routine)());
