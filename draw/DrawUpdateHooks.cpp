@@ -1,5 +1,7 @@
 #include "draw/DrawUpdateHooks.h"
 
+#include "direct_plan/DirectPlanWindow.h"
+
 // Each view wires its routine here when it exists; until then its update does nothing.
 namespace {
 void noUpdateYet() {}
@@ -8,7 +10,7 @@ void noUpdateYet() {}
 DrawUpdateHooks programDrawUpdates() {
   return DrawUpdateHooks{
       .updatePlanTabs = noUpdateYet,
-      .updateDirectPlan = noUpdateYet,
+      .updateDirectPlan = updateDirectPlan,
       .updateCombinedPlans = noUpdateYet,
       .appendFrontTrendDraw = noUpdateYet,
       .appendMiddleTrendDraw = noUpdateYet,

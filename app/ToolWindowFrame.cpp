@@ -1,0 +1,66 @@
+#include "app/ToolWindowFrame.h"
+
+#include <string>
+#include <utility>
+
+#include "assets/Assets.h"
+
+namespace {
+
+constexpr int kBandHeight = 40;
+constexpr int kEdge = 3;
+
+ui::ControlSpec filledLabel(std::string name, int left, int top, int width, int height) {
+  ui::ControlSpec c;
+  c.name = std::move(name);
+  c.kind = ui::Kind::Label;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  c.backColor = toolFrameColor();
+  return c;
+}
+
+ui::ControlSpec pictureBox(std::string name, int left, int top, int width, int height, std::string_view face) {
+  ui::ControlSpec c;
+  c.name = std::move(name);
+  c.kind = ui::Kind::PictureBox;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  c.picture = asset(face);
+  return c;
+}
+
+ui::ControlSpec titleButton(std::string name, int left, std::string_view face, ui::Handler clicked) {
+  ui::ControlSpec c;
+  c.name = std::move(name);
+  c.kind = ui::Kind::ImageButton;
+  c.left = left;
+  c.top = 6;
+  c.width = 30;
+  c.height = 30;
+  c.picture = asset(face);
+  c.pressedPicture = asset(std::string(face) + "-pressed");
+  c.on.clicked = clicked;
+  return c;
+}
+
+}  // namespace
+
+int toolFrameColor() { return rgbColor(0, 136, 255); }
+
+std::vector<ui::ControlSpec> toolWindowFrame(int width, int height, const ToolFrameButtons& buttons) {
+  return {
+      filledLabel("标签1", 0, 0, width, kBandHeight),
+      filledLabel("标签2", 0, 0, kEdge, height),
+      filledLabel("标签4", width - kEdge, 0, kEdge, height),
+      filledLabel("标签3", 0, height - kEdge, width, kEdge),
+      pictureBox("图片框8", 2, 2, 36, 36, "logo-tool"),
+      pictureBox("图片框10", 40, 5, 150, 30, "title-tool"),
+      titleButton("超级按钮1", buttons.minimiseLeft, "minimise", buttons.minimise),
+      titleButton("超级按钮2", buttons.closeLeft, "close", buttons.close),
+  };
+}

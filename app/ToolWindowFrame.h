@@ -1,0 +1,23 @@
+#pragma once
+// The frame every tool window draws for itself: a title band with the window's icon and
+// title picture, minimise and close image buttons at its right end, and three thin edges.
+// Designed names as the tool windows share them: "标签1" band, "标签2" left edge, "标签4"
+// right edge, "标签3" bottom edge, "图片框8" icon, "图片框10" title picture, "超级按钮1"
+// minimise, "超级按钮2" close.
+
+#include <vector>
+
+#include "ui/Ui.h"
+
+// The band and edges' colour, RGB(0, 136, 255).
+int toolFrameColor();
+
+struct ToolFrameButtons {
+  int minimiseLeft;  // the windows place them a little differently
+  int closeLeft;
+  ui::Handler minimise;
+  ui::Handler close;
+};
+
+// The frame's eight controls for a window of width x height, in the layout's order.
+std::vector<ui::ControlSpec> toolWindowFrame(int width, int height, const ToolFrameButtons& buttons);
