@@ -23,11 +23,7 @@ class NewDrawTest : public ::testing::Test {
   }
 
   void serveLatest(const Text& text) { h.server().put(ProgramHarness::latestPath(1), text); }
-  // Runs the worker up to and including its next poll.
-  void nextPoll() {
-    const int polls = h.server().requests(ProgramHarness::latestPath(1));
-    while (h.server().requests(ProgramHarness::latestPath(1)) == polls) h.ticks(1);
-  }
+  void nextPoll() { h.nextPoll(); }
   ui::Control grid() { return h.control("高级表格1"); }
 
   ProgramHarness h;

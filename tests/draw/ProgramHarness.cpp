@@ -88,3 +88,8 @@ void ProgramHarness::switchTo(int index) {
   ui::headless::selectItem(control("组合框3"), index);
   ui::headless::click(control("超级按钮44"));
 }
+
+void ProgramHarness::nextPoll(int lottery) {
+  const int polls = server_.requests(latestPath(lottery));
+  while (server_.requests(latestPath(lottery)) == polls) ticks(1);
+}

@@ -52,6 +52,8 @@ class ProgramHarness {
   void ticks(int n);
   // Selects lottery item index (from 0) and presses "彩种切换".
   void switchTo(int index);
+  // Runs the worker up to and including its next poll of the lottery's latest-draw file.
+  void nextPoll(int lottery = 1);
 
   // "/h1.txt", "/l1.txt" … for lottery 1 ….
   static std::string historyPath(int lottery) { return "/h" + std::to_string(lottery) + ".txt"; }
