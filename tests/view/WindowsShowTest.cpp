@@ -1,0 +1,86 @@
+// Every window opens under the Qt view and shows: its screenshot has the window's size
+// and more than one colour. A new window is one line in kWindows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
+#include "platform/Pictures.h"
+#include "tests/ui/Fixtures.h"
+#include "tests/view/ViewHost.h"
+#include "ui/Ui.h"
+
+namespace {
+
+struct ShownWindow {
+  const char* file;  // screenshot name
+  const ui::WindowLayout& (*layout)();
+  bool plain = false;  // nothing on it but its background
+};
+
+const ShownWindow kWindows[] = {
+    {"fixture-every-kind", fixture::everyKindWindow},
+    {"splash", splashWindowLayout, true},
+    {"main", mainWindowLayout},
+};
+
+// The designed window alone: its handlers need the program's data, which a look does not.
+ui::WindowLayout withoutHandlers(const ui::WindowLayout& layout) {
+  ui::WindowLayout copy = layout;
+  copy.on = {};
+  for (ui::ControlSpec& c : copy.controls) c.on = {};
+  return copy;
+}
+
+struct Shot {
+  std::string path;
+  int width = 0, height = 0;
+  bool plain = false;
+  bool saved = false;
+};
+
+std::set<std::uint32_t> coloursOf(const Picture& p) {
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i + 3 < p.rgba.size() && colours.size() < 2; i += 4) {
+    colours.insert(p.rgba[i] | p.rgba[i + 1] << 8 | p.rgba[i + 2] << 16);
+  }
+  return colours;
+}
+
+TEST(WindowsShow, EveryWindowShowsAtItsSize) {
+  const std::filesystem::path dir = VX_SCREENSHOT_DIR;
+  std::filesystem::create_directories(dir);
+  std::vector<Shot> shots;
+  viewHost().run([&] {
+    for (const ShownWindow& w : kWindows) {
+      const ui::WindowLayout layout = withoutHandlers(w.layout());
+      ui::loadStartupWindow(layout);
+      ui::Control window = ui::findWindow(layout.title);
+      Shot shot{(dir / (std::string(w.file) + ".png")).string(), layout.width, layout.height, w.plain};
+      shot.saved = ui::model::viewHost()->screenshot(window.ref(), shot.path);
+      shots.push_back(shot);
+      window.destroy();
+      ui::model::waitUntilIdle();
+    }
+    return 0;
+  });
+  ASSERT_EQ(shots.size(), std::size(kWindows));
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.path);
+    ASSERT_TRUE(shot.saved);
+    std::ifstream in(shot.path, std::ios::binary);
+    const Bytes png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<Picture> picture = decodePng(png);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, shot.width);
+    EXPECT_EQ(picture->height, shot.height);
+    EXPECT_EQ(coloursOf(*picture).size(), shot.plain ? 1u : 2u) << "blank or not";
+  }
+}
+
+}  // namespace
