@@ -10,6 +10,7 @@
 
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
+#include "direct_plan/DirectPlanWindow.h"
 #include "platform/Pictures.h"
 #include "tests/ui/Fixtures.h"
 #include "tests/view/ViewHost.h"
@@ -27,6 +28,7 @@ const ShownWindow kWindows[] = {
     {"fixture-every-kind", fixture::everyKindWindow},
     {"splash", splashWindowLayout, true},
     {"main", mainWindowLayout},
+    {"direct-plan", directPlanWindowLayout},
 };
 
 // The designed window alone: its handlers need the program's data, which a look does not.
