@@ -10,38 +10,31 @@ namespace {
 constexpr int kBandHeight = 40;
 constexpr int kEdge = 3;
 
-ui::ControlSpec filledLabel(std::string name, int left, int top, int width, int height) {
+ui::ControlSpec placed(std::string name, ui::Kind kind, int left, int top, int width, int height) {
   ui::ControlSpec c;
   c.name = std::move(name);
-  c.kind = ui::Kind::Label;
+  c.kind = kind;
   c.left = left;
   c.top = top;
   c.width = width;
   c.height = height;
+  return c;
+}
+
+ui::ControlSpec filledLabel(std::string name, int left, int top, int width, int height) {
+  ui::ControlSpec c = placed(std::move(name), ui::Kind::Label, left, top, width, height);
   c.backColor = toolFrameColor();
   return c;
 }
 
 ui::ControlSpec pictureBox(std::string name, int left, int top, int width, int height, std::string_view face) {
-  ui::ControlSpec c;
-  c.name = std::move(name);
-  c.kind = ui::Kind::PictureBox;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
+  ui::ControlSpec c = placed(std::move(name), ui::Kind::PictureBox, left, top, width, height);
   c.picture = asset(face);
   return c;
 }
 
 ui::ControlSpec titleButton(std::string name, int left, std::string_view face, ui::Handler clicked) {
-  ui::ControlSpec c;
-  c.name = std::move(name);
-  c.kind = ui::Kind::ImageButton;
-  c.left = left;
-  c.top = 6;
-  c.width = 30;
-  c.height = 30;
+  ui::ControlSpec c = placed(std::move(name), ui::Kind::ImageButton, left, 6, 30, 30);
   c.picture = asset(face);
   c.pressedPicture = asset(std::string(face) + "-pressed");
   c.on.clicked = clicked;
