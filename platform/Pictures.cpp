@@ -23,8 +23,9 @@ bool startsWith(const Bytes& bytes, std::string_view signature) {
   return bytes.size() >= signature.size() && std::string_view(bytes).substr(0, signature.size()) == signature;
 }
 
+// Only downloads are limited in size; a picture the program makes itself needs only to be consistent.
 bool wellFormed(const Picture& picture) {
-  return acceptableSize(picture.width, picture.height) &&
+  return picture.width > 0 && picture.height > 0 &&
          picture.rgba.size() == static_cast<std::size_t>(picture.width) * picture.height * 4;
 }
 
