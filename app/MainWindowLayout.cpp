@@ -103,7 +103,7 @@ void addTitleBand(std::vector<ControlSpec>& out) {
 
 void addLatestDrawPanel(std::vector<ControlSpec>& out) {
   out.push_back(shape("外形框3", "", 6, 53, 349, 126));
-  out.push_back(withFont(label("标签7", "外形框3", 2, 9, 185, 26, "第201910101120期 开奖"_gbk), 17, true));
+  out.push_back(withFont(label("标签7", "外形框3", 2, 9, 185, 26, "第201910101120期 开奖"_gbk), 15, true));
   out.push_back(withFont(label("标签8", "外形框3", 191, 9, 105, 26, "下期开出时间："_gbk), 15));
   ControlSpec countdown = withFont(label("标签9", "外形框3", 296, 9, 50, 26, "······"_gbk), 17, true);
   countdown.textColor = 255;
