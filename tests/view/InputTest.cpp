@@ -145,4 +145,50 @@ TEST(ViewInput, UserInputBecomesActionsAndModelWritesShow) {
   EXPECT_EQ(clip.readAfterEmpty, "");
 }
 
+// A window that draws its own title band moves with a drag on the band, and the model
+// learns where it went; a drag below the band moves nothing.
+TEST(ViewInput, FramelessWindowMovesWithItsBand) {
+  ui::WindowLayout layout;
+  layout.title = "带标题窗口"_gbk;
+  layout.left = 100;
+  layout.top = 80;
+  layout.width = 400;
+  layout.height = 300;
+  layout.drawsOwnTitleBand = true;
+  ui::ControlSpec band;
+  band.name = "标签1";
+  band.kind = ui::Kind::Label;
+  band.width = 400;
+  band.height = 50;
+  band.backColor = 0xD76900;
+  layout.controls.push_back(band);
+  ui::Control window;
+  QTimer::singleShot(0, [&] {
+    QWidget* top = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (top = shownWindow(QStringLiteral("带标题窗口"))) != nullptr; }, 10000));
+    EXPECT_TRUE(top->windowFlags() & Qt::FramelessWindowHint);
+    auto drag = [&](QPoint from, QPoint by) {
+      QWidget* target = top->childAt(from) ? top->childAt(from) : top;
+      const QPoint local = target->mapFrom(top, from);
+      QTest::mousePress(target, Qt::LeftButton, {}, local);
+      // One move: QTest places events relative to where the window is now.
+      QTest::mouseMove(target, local + by);
+      QTest::mouseRelease(target, Qt::LeftButton, {}, local + by);
+      settle();
+    };
+    drag({200, 25}, {40, 30});
+    EXPECT_EQ(window.left(), 140);
+    EXPECT_EQ(window.top(), 110);
+    drag({200, 200}, {40, 30});
+    EXPECT_EQ(window.left(), 140);
+    EXPECT_EQ(window.top(), 110);
+    top->close();
+  });
+  viewHost().run([&] {
+    ui::loadStartupWindow(layout);
+    window = ui::findWindow(layout.title);
+    return ui::runMessageLoop();
+  });
+}
+
 }  // namespace

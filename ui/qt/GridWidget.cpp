@@ -181,6 +181,16 @@ class GridWidget : public QAbstractScrollArea, public ControlView {
     if (editable(row, column)) openEditor(row, column, std::nullopt);
   }
 
+  // Escape leaves the cell as it was.
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == editor_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+      editor_->setText(editOriginal_);
+      commitEditor();
+      return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, e);
+  }
+
   void keyPressEvent(QKeyEvent* e) override {
     const int row = grid_.currentRow, column = grid_.currentColumn;
     const bool startsEdit = e->key() == Qt::Key_F2 || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -323,6 +333,7 @@ class GridWidget : public QAbstractScrollArea, public ControlView {
     editor_->setGeometry(r.adjusted(1, 1, -1, -1));
     editor_->setText(typed ? *typed : editOriginal_);
     connect(editor_, &QLineEdit::editingFinished, this, [this] { commitEditor(); });
+    editor_->installEventFilter(this);
     editor_->show();
     editor_->setFocus();
   }
