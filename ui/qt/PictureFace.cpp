@@ -63,6 +63,8 @@ void PictureFace::set(const std::shared_ptr<const Bytes>& bytes, QWidget* owner)
 
 bool PictureFace::empty() const { return image().isNull(); }
 
+bool PictureFace::animated() const { return movie_ && movie_->frameCount() > 1; }
+
 QImage PictureFace::image() const { return movie_ ? movie_->currentImage() : image_; }
 
 void PictureFace::paint(QPainter& painter, const QRect& box) const {

@@ -27,6 +27,7 @@ class PictureFace {
   // Decodes only when the bytes changed; owner is repainted on each frame of an animation.
   void set(const std::shared_ptr<const Bytes>& bytes, QWidget* owner);
   bool empty() const;
+  bool animated() const;
   void paint(QPainter& painter, const QRect& box) const;
   // The still picture (the current frame of an animation).
   QImage image() const;
