@@ -57,6 +57,8 @@ class DataServerTest : public ::testing::Test {
       path = path.substr(server_->baseUrl().size());
     }
     httplib::Client client("127.0.0.1", server_->port());
+    // The banners are drawn on first request, which takes seconds in a sanitizer build.
+    client.set_read_timeout(120, 0);
     const auto result = client.Get(path);
     if (!result) {
       ADD_FAILURE() << "no answer for " << path;
