@@ -31,7 +31,7 @@ ui::Handlers every() {
   return h;
 }
 
-ui::ControlSpec spec(const char* name, ui::Kind kind, int left, int top, int width, int height) {
+ui::ControlSpec controlSpec(const char* name, ui::Kind kind, int left, int top, int width, int height) {
   ui::ControlSpec s;
   s.name = name;
   s.kind = kind;
@@ -54,40 +54,40 @@ const ui::WindowLayout& everyKindWindow() {
     l.on.created = onCreated;
     l.on.closing = onClosing;
     auto& c = l.controls;
-    c.push_back(spec("标签1", Kind::Label, 10, 10, 80, 20));
+    c.push_back(controlSpec("标签1", Kind::Label, 10, 10, 80, 20));
     c.back().caption = "标签"_gbk;
-    c.push_back(spec("按钮1", Kind::Button, 100, 10, 80, 24));
+    c.push_back(controlSpec("按钮1", Kind::Button, 100, 10, 80, 24));
     c.back().caption = "确定"_gbk;
-    c.push_back(spec("图片按钮1", Kind::ImageButton, 190, 10, 40, 40));
+    c.push_back(controlSpec("图片按钮1", Kind::ImageButton, 190, 10, 40, 40));
     c.back().picture = "PNGBYTES";
-    c.push_back(spec("选择框1", Kind::CheckBox, 240, 10, 80, 20));
-    c.push_back(spec("编辑框1", Kind::EditBox, 10, 40, 80, 24));
+    c.push_back(controlSpec("选择框1", Kind::CheckBox, 240, 10, 80, 20));
+    c.push_back(controlSpec("编辑框1", Kind::EditBox, 10, 40, 80, 24));
     c.back().inputFilter = ui::InputFilter::Integer;
     c.back().caption = "1";
-    c.push_back(spec("富文本框1", Kind::RichEditBox, 10, 70, 200, 100));
+    c.push_back(controlSpec("富文本框1", Kind::RichEditBox, 10, 70, 200, 100));
     c.back().multiLine = true;
-    c.push_back(spec("组合框1", Kind::ComboBox, 220, 70, 80, 24));
+    c.push_back(controlSpec("组合框1", Kind::ComboBox, 220, 70, 80, 24));
     c.back().items = {"甲"_gbk, "乙"_gbk, "丙"_gbk};
-    c.push_back(spec("图片框1", Kind::PictureBox, 10, 200, 100, 100));
-    c.push_back(spec("标签2", Kind::Label, 5, 5, 50, 20));
+    c.push_back(controlSpec("图片框1", Kind::PictureBox, 10, 200, 100, 100));
+    c.push_back(controlSpec("标签2", Kind::Label, 5, 5, 50, 20));
     c.back().parent = "图片框1";
-    c.push_back(spec("外形框1", Kind::ShapeBox, 120, 200, 200, 200));
-    c.push_back(spec("外形框2", Kind::ShapeBox, 10, 10, 150, 150));
+    c.push_back(controlSpec("外形框1", Kind::ShapeBox, 120, 200, 200, 200));
+    c.push_back(controlSpec("外形框2", Kind::ShapeBox, 10, 10, 150, 150));
     c.back().parent = "外形框1";
-    c.push_back(spec("标签3", Kind::Label, 10, 10, 50, 20));
+    c.push_back(controlSpec("标签3", Kind::Label, 10, 10, 50, 20));
     c.back().parent = "外形框2";
     c.back().tag = 7;
-    c.push_back(spec("按钮2", Kind::Button, 400, 10, 80, 24));
-    c.push_back(spec("透明标签1", Kind::TransparentLabel, 390, 0, 200, 50));
+    c.push_back(controlSpec("按钮2", Kind::Button, 400, 10, 80, 24));
+    c.push_back(controlSpec("透明标签1", Kind::TransparentLabel, 390, 0, 200, 50));
     c.back().visible = false;
-    c.push_back(spec("气泡1", Kind::BalloonTip, 0, 0, 0, 0));
-    c.push_back(spec("高级表格1", Kind::Grid, 400, 100, 300, 200));
+    c.push_back(controlSpec("气泡1", Kind::BalloonTip, 0, 0, 0, 0));
+    c.push_back(controlSpec("高级表格1", Kind::Grid, 400, 100, 300, 200));
     c.back().rows = 3;
     c.back().columns = 3;
     c.back().columnWidths = {50, 60, 70};
-    c.push_back(spec("选择夹1", Kind::TabControl, 10, 420, 400, 150));
+    c.push_back(controlSpec("选择夹1", Kind::TabControl, 10, 420, 400, 150));
     c.back().tabs = {"甲"_gbk, "乙"_gbk, "丙"_gbk};
-    c.push_back(spec("标签4", Kind::Label, 10, 30, 50, 20));
+    c.push_back(controlSpec("标签4", Kind::Label, 10, 30, 50, 20));
     c.back().parent = "选择夹1";
     c.back().parentPage = 1;
     return l;
@@ -103,7 +103,7 @@ const ui::WindowLayout& closingWindow() {
     l.height = 100;
     l.on.created = onCreated;
     l.on.closing = onClosing;
-    l.controls.push_back(spec("按钮1", ui::Kind::Button, 10, 10, 80, 24));
+    l.controls.push_back(controlSpec("按钮1", ui::Kind::Button, 10, 10, 80, 24));
     l.controls.back().on.clicked = destroyOwnWindow;
     return l;
   }();
