@@ -1,9 +1,13 @@
 #include <string>
 
-#include "app/HomeTabButtons.h"
 #include "app/MainWindow.h"
+#include "app/ToolWindows.h"
 #include "assets/Assets.h"
 #include "draw/LotterySwitch.h"
+#include "plan/PlanTabButtons.h"
+#include "plan/PlanTabPages.h"
+#include "plan/PlayCode.h"
+#include "splice/SpliceServices.h"
 
 namespace {
 
@@ -146,17 +150,22 @@ void addHomeTab(std::vector<ControlSpec>& out) {
   out.push_back(shape("外形框6", "", 285, 220, 909, 493));
   ControlSpec tabs = withFont(place("高级选择夹1", Kind::TabControl, "外形框6", 4, 5, 899, 485), 15);
   tabs.tabs = {" 首页功能区 "_gbk};
+  tabs.on.tabChanged = onPlanTabChanged;
   out.push_back(tabs);
 
   addHeading(out, "标签5", "计划出号"_gbk, 45, "外形框7", "外形框8");
-  for (const PlanButtonPlace& b : kPlanButtons) {
-    out.push_back(onHomeTab(withFont(
-        imageButton(std::string(b.name), "", b.left, b.top, 90, 30, "button-plan", fromUtf8(b.caption)), 15)));
+  for (const PlanButton& b : planButtons()) {
+    ControlSpec button =
+        onHomeTab(withFont(imageButton(toUtf8(b.formName), "", b.left, b.top, 90, 30, "button-plan", b.playName), 15));
+    button.on.clicked = openPlanTab;
+    out.push_back(button);
   }
   addHeading(out, "标签6", "综合功能"_gbk, 314, "外形框9", "外形框10");
-  for (const ToolButtonPlace& b : kToolButtons) {
-    out.push_back(onHomeTab(withFont(
-        imageButton(std::string(b.name), "", b.left, b.top, 90, 30, "button-tool", fromUtf8(b.caption)), 15)));
+  for (const ToolButton& b : toolButtons()) {
+    ControlSpec button = onHomeTab(withFont(
+        imageButton(std::string(b.name), "", b.left, b.top, 90, 30, "button-tool", fromUtf8(b.caption)), 15));
+    button.on.clicked = b.open;
+    out.push_back(button);
   }
   // Last, so it lies over every button of the home tab until the first lottery switch.
   out.push_back(onHomeTab(place("透明标签1", Kind::TransparentLabel, "", 7, 63, 880, 376)));
@@ -191,8 +200,12 @@ void addTemplatePage(std::vector<ControlSpec>& out) {
   ControlSpec reverse = withFont(place("选择框2", Kind::CheckBox, "", 490, 5, 85, 28), 15);
   reverse.caption = "号码反集"_gbk;
   onPage(reverse);
-  onPage(withFont(imageButton("超级按钮30", "", 612, 5, 90, 30, "button-action", "开始计划"_gbk), 15));
-  onPage(withFont(imageButton("超级按钮32", "", 751, 5, 100, 30, "button-action", "方案搜索筛选"_gbk), 15));
+  ControlSpec start = withFont(imageButton("超级按钮30", "", 612, 5, 90, 30, "button-action", "开始计划"_gbk), 15);
+  start.on.clicked = startPlan;
+  onPage(start);
+  ControlSpec search = withFont(imageButton("超级按钮32", "", 751, 5, 100, 30, "button-action", "方案搜索筛选"_gbk), 15);
+  search.on.clicked = openSchemeSearchForTab;
+  onPage(search);
   ControlSpec grid = place("高级表格2", Kind::Grid, "", 5, 45, 673, 328);
   grid.rows = 1;
   grid.columns = 6;
@@ -204,8 +217,11 @@ void addTemplatePage(std::vector<ControlSpec>& out) {
   onPage(bets);
   ControlSpec handOff = withFont(place("选择框3", Kind::CheckBox, "", 688, 344, 85, 28), 15);
   handOff.caption = "交集调用"_gbk;
+  handOff.on.clicked = onSpliceHandOffToggled;
   onPage(handOff);
-  onPage(withFont(imageButton("超级按钮33", "", 790, 342, 90, 30, "button-action", "复制号码"_gbk), 15));
+  ControlSpec copy = withFont(imageButton("超级按钮33", "", 790, 342, 90, 30, "button-action", "复制号码"_gbk), 15);
+  copy.on.clicked = copyPlanNumbers;
+  onPage(copy);
   onPage(withFont(label("标签13", "", 5, 375, 878, 67, Text()), 16, true));
   ControlSpec divider = shape("外形框12", "", 5, 39, 878, 2);
   divider.backColor = kBandBlue;
@@ -215,6 +231,7 @@ void addTemplatePage(std::vector<ControlSpec>& out) {
 void addCloseTabButton(std::vector<ControlSpec>& out) {
   ControlSpec close = imageButton("超级按钮34", "高级选择夹1", 102, 5, 23, 23, "close");
   close.visible = false;
+  close.on.clicked = closePlanTab;
   out.push_back(close);
 }
 

@@ -1,6 +1,7 @@
 #include "draw/DrawUpdateHooks.h"
 
 #include "direct_plan/DirectPlanWindow.h"
+#include "plan/PlanTabScoring.h"
 
 // Each view wires its routine here when it exists; until then its update does nothing.
 namespace {
@@ -9,7 +10,7 @@ void noUpdateYet() {}
 
 DrawUpdateHooks programDrawUpdates() {
   return DrawUpdateHooks{
-      .updatePlanTabs = noUpdateYet,
+      .updatePlanTabs = updatePlanTabs,
       .updateDirectPlan = updateDirectPlan,
       .updateCombinedPlans = noUpdateYet,
       .appendFrontTrendDraw = noUpdateYet,
