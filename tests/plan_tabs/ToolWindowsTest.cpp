@@ -1,0 +1,50 @@
+// The home tab's tool buttons and the page's "方案搜索筛选" button.
+
+#include "PlanTabFixture.h"
+#include "ui/Model.h"
+
+namespace {
+
+using ToolWindows = PlanTabFixture;
+
+int windowCount() { return static_cast<int>(ui::openWindows().size()); }
+
+TEST_F(ToolWindows, DirectPlanButtonLoadsOneWindowAndBringsItBack) {
+  ASSERT_TRUE(ui::headless::click(h.control("超级按钮13")));
+  ui::Control direct = ui::findWindow("Vorlix-直推计划"_gbk);
+  ASSERT_TRUE(direct.exists());
+  const int windows = windowCount();
+  ui::model::Action minimise;
+  minimise.type = ui::model::ActionType::MinimiseWindow;
+  minimise.target = direct.ref();
+  ui::headless::act(minimise);
+  ASSERT_EQ(direct.position(), 2);
+  ui::headless::click(h.control("超级按钮13"));
+  EXPECT_EQ(windowCount(), windows);
+  EXPECT_EQ(ui::findWindow("Vorlix-直推计划"_gbk), direct);
+  EXPECT_EQ(direct.position(), 0);
+}
+
+// Until their windows are built these buttons open nothing and show nothing.
+TEST_F(ToolWindows, ButtonsOfWindowsNotBuiltYetDoNothing) {
+  const int windows = windowCount();
+  for (const char* name : {"超级按钮19", "超级按钮20", "超级按钮21", "超级按钮7", "超级按钮9", "超级按钮14",
+                           "超级按钮15", "超级按钮18"}) {
+    ui::headless::click(h.control(name));
+  }
+  EXPECT_EQ(windowCount(), windows);
+  EXPECT_TRUE(ui::headless::takeMessages().empty());
+}
+
+TEST_F(ToolWindows, SchemeSearchServesTheTabWhoseButtonWasPressedLast) {
+  open("万位定码"_gbk);
+  open("千位定码"_gbk);
+  ui::headless::selectTab(tabs(), 1);
+  ui::headless::click(current().searchFilterButton);
+  EXPECT_EQ(globals().currentPlanTabIndex, 1);
+  ui::headless::selectTab(tabs(), 2);
+  ui::headless::click(current().copyNumbersButton);
+  EXPECT_EQ(globals().currentPlanTabIndex, 2);
+}
+
+}  // namespace
