@@ -7,19 +7,24 @@
 #include "plan/PlanTabRecord.h"
 #include "plan/TabPlanWriter.h"
 
+void startTabPlan(int tab) {
+  Globals& g = globals();
+  LockHold hold(*g.uiLock);
+  g.currentPlanTabIndex = tab;
+  const PlanTabControls page = planTabControls(tab);
+  const Text seed = schemeSeed(tab, page.schemeCombo.selectedIndex() + 1);
+  resetPlanGrid(tab);
+  g.elapsedPeriods[tab] = 0;
+  makeTabPlan(tab, seed, page.codeCountCombo.selectedIndex() + 1, toInteger(page.cycleEdit.text()));
+}
+
 void startPlan() {
   Globals& g = globals();
   {
     LockHold hold(*g.uiLock);
     // A plan is made from the latest draw and the one before it.
     if (g.historyNumbers.count() >= 2) {
-      const int cur = main_window::planTabControl().currentTab();
-      g.currentPlanTabIndex = cur;
-      const PlanTabControls page = planTabControls(cur);
-      const Text seed = schemeSeed(cur, page.schemeCombo.selectedIndex() + 1);
-      resetPlanGrid(cur);
-      g.elapsedPeriods[cur] = 0;
-      makeTabPlan(cur, seed, page.codeCountCombo.selectedIndex() + 1, toInteger(page.cycleEdit.text()));
+      startTabPlan(main_window::planTabControl().currentTab());
       return;
     }
   }

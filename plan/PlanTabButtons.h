@@ -4,6 +4,8 @@
 
 // "开始计划": restarts the tab's plan from the boxes as they stand.
 void startPlan();
+// startPlan's work on tab, once the history holds two draws.
+void startTabPlan(int tab);
 // "复制号码": the bet list to the clipboard.
 void copyPlanNumbers();
 // "方案搜索筛选": opens the scheme search for the tab, or brings it back.

@@ -34,12 +34,14 @@ Text planButtonPlayCode(std::string_view designedName) {
 }
 
 void openPlanTab() {
+  const ui::Control button = ui::eventSource();
+  openPlay(main_window::planTabControl(), button.caption(), planButtonPlayCode(button.designedName()));
+}
+
+void openPlay(const ui::Control& constTabs, const Text& name, const Text& code) {
   Globals& g = globals();
   LockHold hold(*g.uiLock);
-  const ui::Control button = ui::eventSource();
-  const Text name = button.caption();
-  const Text code = planButtonPlayCode(button.designedName());
-  ui::Control tabs = main_window::planTabControl();
+  ui::Control tabs = constTabs;
 
   if (findText(g.openPlanNames, name) == -1) {
     g.openPlanNames += name + ",";
@@ -50,7 +52,7 @@ void openPlanTab() {
       removePlanTabElement(1);
     }
     tabs.addTab(" " + name + " ");
-    buildPlanPage();
+    buildPlanPageIn(tabs);
     // Raises tabChanged, which runs onPlanTabChanged for the new tab.
     tabs.setCurrentTab(tabs.tabCount() - 1);
     appendPlanTabData(code, name);
@@ -60,15 +62,17 @@ void openPlanTab() {
   for (int i = 1; i <= tabs.tabCount() - 1; ++i) {
     if (findText(tabs.tabCaption(i), name) != -1) {
       tabs.setCurrentTab(i);
-      onPlanTabChanged();
+      showCurrentPlanTab(tabs);
       break;
     }
   }
 }
 
-void buildPlanPage() {
+void buildPlanPage() { buildPlanPageIn(main_window::planTabControl()); }
+
+void buildPlanPageIn(const ui::Control& tabs) {
   Globals& g = globals();
-  const ui::Control window = mainWindow();
+  const ui::Control window = tabs.window();
   const auto lists = planTabControlLists(g);
   ui::Control copies[16];
   for (int k = 0; k < 16; ++k) {
@@ -77,7 +81,7 @@ void buildPlanPage() {
   }
 
   ui::Control panel = copies[0];
-  panel.setParent(main_window::planTabControl());
+  panel.setParent(tabs);
   panel.setLeft(kPanelLeft);
   panel.setTop(kPanelTop);
   panel.setVisible(true);
@@ -109,10 +113,12 @@ void headPlanGrid(const ui::Control& constGrid) {
   grid.setAlignment(0, 0, grid.rowCount() - 1, grid.columnCount() - 1, 2);
 }
 
-void onPlanTabChanged() {
+void onPlanTabChanged() { showCurrentPlanTab(main_window::planTabControl()); }
+
+void showCurrentPlanTab(const ui::Control& constTabs) {
   Globals& g = globals();
-  ui::Control tabs = main_window::planTabControl();
-  ui::Control closeButton = main_window::closeTabButton();
+  ui::Control tabs = constTabs;
+  ui::Control closeButton = ui::controlByName(tabs.window(), "超级按钮34");
   const int cur = tabs.currentTab();
   if (cur != 0) {
     for (int i = 1; i <= tabs.tabCount() - 1; ++i) {

@@ -15,5 +15,10 @@ void onPlanTabChanged();
 // Clicked handler of the close-tab button beside the current tab.
 void closePlanTab();
 
+// The same on a given planTabControl, for a view of a window whose handlers are not bound.
+void openPlay(const ui::Control& tabs, const Text& name, const Text& code);
+void buildPlanPageIn(const ui::Control& tabs);
+void showCurrentPlanTab(const ui::Control& tabs);
+
 // The play code of a plan button, by its designed name; "" for any other control.
 Text planButtonPlayCode(std::string_view designedName);
