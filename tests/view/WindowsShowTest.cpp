@@ -8,9 +8,12 @@
 #include <set>
 #include <string>
 
+#include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
 #include "direct_plan/DirectPlanWindow.h"
+#include "plan/PlanTabButtons.h"
+#include "plan/PlanTabPages.h"
 #include "platform/Pictures.h"
 #include "tests/ui/Fixtures.h"
 #include "tests/view/ViewHost.h"
@@ -22,13 +25,30 @@ struct ShownWindow {
   const char* file;  // screenshot name
   const ui::WindowLayout& (*layout)();
   bool plain = false;  // nothing on it but its background
+  void (*prepare)(ui::Control window) = nullptr;  // brings the window into a state worth seeing
 };
+
+// MainWindow with a 千百个直 tab whose plan was started from two draws.
+void showStartedPlanTab(ui::Control window) {
+  allocateGlobals();
+  Globals& g = globals();
+  g.uiLock = std::make_unique<Lock>();
+  g.historyNumbers = {"90465", "38271"};
+  g.historyPeriods = {"P0058", "P0059"};
+  g.latestNumbers = "38271";
+  g.latestPeriod = "P0059";
+  const ui::Control tabs = ui::controlByName(window, "高级选择夹1");
+  openPlay(tabs, "千百个直"_gbk, "3-8-d");
+  showCurrentPlanTab(tabs);
+  startTabPlan(1);
+}
 
 const ShownWindow kWindows[] = {
     {"fixture-every-kind", fixture::everyKindWindow},
     {"splash", splashWindowLayout, true},
     {"main", mainWindowLayout},
     {"direct-plan", directPlanWindowLayout},
+    {"main-plan-tab", mainWindowLayout, false, showStartedPlanTab},
 };
 
 // The designed window alone: its handlers need the program's data, which a look does not.
@@ -63,6 +83,7 @@ TEST(WindowsShow, EveryWindowShowsAtItsSize) {
       const ui::WindowLayout layout = withoutHandlers(w.layout());
       ui::loadStartupWindow(layout);
       ui::Control window = ui::findWindow(layout.title);
+      if (w.prepare) w.prepare(window);
       Shot shot{(dir / (std::string(w.file) + ".png")).string(), layout.width, layout.height, w.plain};
       shot.saved = ui::model::viewHost()->screenshot(window.ref(), shot.path);
       shots.push_back(shot);
