@@ -339,6 +339,11 @@ void Control::hideTab(int index, bool hidden) {
     return true;
   });
 }
+bool Control::tabHidden(int index) const {
+  return readControl(ref_, bit(Kind::TabControl), "TabControl.tabHidden", false, [&](const ControlState& c) {
+    return index >= 0 && index < static_cast<int>(c.tabs.size()) && c.tabs[static_cast<std::size_t>(index)].hidden;
+  });
+}
 int Control::tabCount() const {
   return readControl(ref_, bit(Kind::TabControl), "TabControl.tabCount", 0,
                      [](const ControlState& c) { return static_cast<int>(c.tabs.size()); });

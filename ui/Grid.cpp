@@ -218,6 +218,11 @@ void Control::setColumnWidths(const std::vector<int>& widths) {
     for (std::size_t i = 0; i < widths.size() && i < g.columnWidths.size(); ++i) g.columnWidths[i] = std::max(widths[i], 0);
   });
 }
+void Control::setAllColumnWidths(int width) {
+  writeGrid(ref_, "Grid.setAllColumnWidths", [&](GridState& g) {
+    std::fill(g.columnWidths.begin(), g.columnWidths.end(), std::max(width, 0));
+  });
+}
 int Control::rowHeight() const { return readGrid(ref_, "Grid.rowHeight", 0, [](const GridState& g) { return g.rowHeight; }); }
 void Control::setRowHeight(int height) {
   writeGrid(ref_, "Grid.setRowHeight", [&](GridState& g) { g.rowHeight = std::max(height, 0); });
@@ -234,6 +239,13 @@ void Control::setGridBackColor(int color) {
 }
 int Control::gridBackColor() const {
   return readGrid(ref_, "Grid.gridBackColor", -1, [](const GridState& g) { return g.gridBackColor; });
+}
+
+int Control::cellBackColor() const {
+  return readGrid(ref_, "Grid.cellBackColor", -1, [](const GridState& g) { return g.cellBackColor; });
+}
+int Control::fixedBackColor() const {
+  return readGrid(ref_, "Grid.fixedBackColor", -1, [](const GridState& g) { return g.fixedBackColor; });
 }
 
 void Control::setCellTextColor(int row1, int column1, int row2, int column2, int color) {
@@ -267,6 +279,32 @@ int Control::cellColor(int row, int column) const {
   });
 }
 
+namespace {
+template <class R, class F>
+R readCell(ControlRef ref, const char* operation, int row, int column, R missing, F&& f) {
+  return readGrid(ref, operation, missing, [&](const GridState& g) {
+    const Cell* cell = cellAt(g, row, column);
+    return cell ? f(*cell) : missing;
+  });
+}
+}  // namespace
+
+int Control::cellAlignment(int row, int column) const {
+  return readCell(ref_, "Grid.cellAlignment", row, column, -1, [](const Cell& c) { return c.style.alignment; });
+}
+Text Control::cellFontName(int row, int column) const {
+  return readCell(ref_, "Grid.cellFontName", row, column, Text(), [](const Cell& c) { return c.style.fontName; });
+}
+int Control::cellFontHeight(int row, int column) const {
+  return readCell(ref_, "Grid.cellFontHeight", row, column, 0, [](const Cell& c) { return c.style.fontHeight; });
+}
+bool Control::cellBold(int row, int column) const {
+  return readCell(ref_, "Grid.cellBold", row, column, false, [](const Cell& c) { return c.style.bold == 1; });
+}
+bool Control::cellReadOnly(int row, int column) const {
+  return readCell(ref_, "Grid.cellReadOnly", row, column, false, [](const Cell& c) { return c.style.readOnly; });
+}
+
 void Control::mergeCells(int row1, int column1, int row2, int column2) {
   writeGrid(ref_, "Grid.mergeCells", [&](GridState& g) {
     CellRange m{row1, column1, row2, column2};
@@ -286,6 +324,12 @@ void Control::setCheckColumn(int column, bool isCheckColumn) {
     return true;
   });
 }
+bool Control::isCheckColumn(int column) const {
+  return readGrid(ref_, "Grid.isCheckColumn", false, [&](const GridState& g) {
+    return column >= 0 && column < g.columns && g.checkColumns[static_cast<std::size_t>(column)];
+  });
+}
+void Control::setColumnType(int column, int type) { setCheckColumn(column, type == 5); }
 void Control::setCellChecked(int row, int column, int checked) {
   writeGrid(ref_, "Grid.setCellChecked", [&](GridState& g) {
     if (!inside(g, row, column)) return false;

@@ -174,7 +174,8 @@ class Control {
   // ---- TabControl (tabs from 0)
   int addTab(const Text& caption);  // returns the new tab's index
   void removeTab(int index);
-  void hideTab(int index, bool hidden = true);
+  void hideTab(int index, bool hidden = true);  // its page and strip entry; the user cannot pick it
+  bool tabHidden(int index) const;
   int tabCount() const;
   Text tabCaption(int index) const;
   void setTabCaption(int index, const Text& caption);
@@ -203,12 +204,15 @@ class Control {
   int columnWidth(int column) const;
   void setColumnWidth(int column, int width);  // 0 hides the column
   void setColumnWidths(const std::vector<int>& widths);
+  void setAllColumnWidths(int width);  // every column, however many there are
   int rowHeight() const;
   void setRowHeight(int height);
   void setCellBackColor(int color);    // every normal cell
   void setFixedBackColor(int color);   // the header cells
   void setGridBackColor(int color);    // the area outside the cells
   int gridBackColor() const;
+  int cellBackColor() const;
+  int fixedBackColor() const;
   // Per-cell attributes over the rectangle [row1..row2] x [column1..column2]; they win over
   // the grid-wide colours, fixed cells included.
   void setCellTextColor(int row1, int column1, int row2, int column2, int color);
@@ -217,10 +221,20 @@ class Control {
   void setCellFontName(int row1, int column1, int row2, int column2, const Text& name);
   void setCellFontHeight(int row1, int column1, int row2, int column2, int height);
   void setCellBold(int row1, int column1, int row2, int column2, bool bold);
+  // Per-cell reads give what was set on that cell (-1, "" or 0 when nothing was), or the same
+  // defaults outside the grid.
   int cellTextColor(int row, int column) const;
   int cellColor(int row, int column) const;
+  int cellAlignment(int row, int column) const;
+  Text cellFontName(int row, int column) const;
+  int cellFontHeight(int row, int column) const;
+  bool cellBold(int row, int column) const;
+  bool cellReadOnly(int row, int column) const;
   void mergeCells(int row1, int column1, int row2, int column2);
   void setCheckColumn(int column, bool isCheckColumn = true);
+  bool isCheckColumn(int column) const;
+  // Column types by number: 5 makes check-box cells, any other number plain text cells.
+  void setColumnType(int column, int type);
   void setCellChecked(int row, int column, int checked);
   int cellChecked(int row, int column) const;
   void setReadOnly(int row1, int column1, int row2, int column2, bool readOnly = true);

@@ -225,6 +225,19 @@ Text filtered(const Text& text, InputFilter filter) {
   return Text::fromBytes(std::move(out));
 }
 
+// A box holds at most kRichTextLimit bytes; a longer text loses its end, never half a
+// double-byte character.
+Text withinLimit(Text text) {
+  if (text.size() <= kRichTextLimit) return text;
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < kRichTextLimit;) {
+    const std::size_t next = i + (isGbkLeadByte(text.byteAt(i)) && i + 1 < text.size() ? 2 : 1);
+    if (next > kRichTextLimit) break;
+    end = i = next;
+  }
+  return Text::fromBytes(text.bytes().substr(0, end));
+}
+
 bool shownAndEnabled(detail::Store& s, const ControlState& c) {
   for (const ControlState* up = &c; up; up = detail::find(s, up->parent)) {
     if (!up->visible || !up->enabled) return false;
@@ -318,8 +331,7 @@ bool post(const Action& action) {
           break;
         case ActionType::TypeText:
           if ((c->kind != Kind::EditBox && c->kind != Kind::RichEditBox) || c->readOnly) return false;
-          c->text = filtered(action.text, c->inputFilter);
-          if (c->text.size() > kRichTextLimit) c->text = Text::fromBytes(c->text.bytes().substr(0, kRichTextLimit));
+          c->text = withinLimit(filtered(action.text, c->inputFilter));
           handler = c->on.textChanged;
           break;
         case ActionType::DoubleClick:

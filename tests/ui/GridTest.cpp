@@ -89,7 +89,10 @@ TEST(Grid, ClearDropsCellAttributesAndResetsOutsideColourOnly) {
   g.mergeCells(1, 0, 1, 1);
   g.setGridBackColor(0x123456);
   g.setCellBackColor(0x111111);
+  g.setFixedBackColor(0x222222);
   g.clear();
+  EXPECT_EQ(g.cellBackColor(), 0x111111);
+  EXPECT_EQ(g.fixedBackColor(), 0x222222);
   EXPECT_EQ(g.rowCount(), 3);
   EXPECT_EQ(g.columnCount(), 3);
   EXPECT_EQ(g.columnWidth(0), 50);
@@ -103,6 +106,64 @@ TEST(Grid, ClearDropsCellAttributesAndResetsOutsideColourOnly) {
   EXPECT_EQ(state->grid.cellBackColor, 0x111111);
   EXPECT_TRUE(state->grid.checkColumns[2]);
   EXPECT_FALSE((*state->grid.rows[1])[0].style.readOnly);
+}
+
+// The trend tables' pattern: format rectangles, then insert at 1. Formats stay with the
+// cells they were given to; an inserted row comes plain; a rectangle reaching past the grid
+// formats only the part inside it.
+TEST(Grid, RectangleFormatsReadBackPerCellAndStayWithTheirRows) {
+  ui::Control g = freshGrid();
+  g.setCellFontName(1, 1, 2, 5, "宋体"_gbk);
+  g.setCellFontHeight(1, 1, 2, 5, 30);
+  g.setAlignment(0, 0, 2, 2, 2);
+  g.setCellBold(2, 0, 9, 0, true);
+  g.setReadOnly(-3, 2, 1, 2);
+  g.insertRow(1, "p");
+  struct Expect {
+    int row, column;
+    const char* font;
+    int height, alignment;
+    bool bold, readOnly;
+  };
+  const Expect cases[] = {
+      {0, 0, "", 0, 2, false, false},      {0, 2, "", 0, 2, false, true},
+      {1, 0, "", 0, -1, false, false},     {1, 1, "", 0, -1, false, false},
+      {1, 2, "", 0, -1, false, false},     {2, 1, "宋体", 30, 2, false, false},
+      {2, 2, "宋体", 30, 2, false, true},  {3, 0, "", 0, 2, true, false},
+      {3, 2, "宋体", 30, 2, false, false}, {4, 0, "", 0, -1, false, false},
+  };
+  for (const Expect& e : cases) {
+    SCOPED_TRACE(testing::Message() << "cell " << e.row << "," << e.column);
+    EXPECT_EQ(g.cellFontName(e.row, e.column), fromUtf8(e.font));
+    EXPECT_EQ(g.cellFontHeight(e.row, e.column), e.height);
+    EXPECT_EQ(g.cellAlignment(e.row, e.column), e.alignment);
+    EXPECT_EQ(g.cellBold(e.row, e.column), e.bold);
+    EXPECT_EQ(g.cellReadOnly(e.row, e.column), e.readOnly);
+  }
+  EXPECT_EQ(g.rowCount(), 4);
+}
+
+TEST(Grid, AllColumnWidthsSetsEveryColumn) {
+  ui::Control g = freshGrid();
+  g.setColumnCount(4);
+  g.setAllColumnWidths(173);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(g.columnWidth(c), 173) << c;
+  g.setAllColumnWidths(-5);
+  EXPECT_EQ(g.columnWidth(3), 0);
+}
+
+TEST(Grid, ColumnTypeFiveMakesCheckCellsAndAnyOtherTypeUndoesIt) {
+  ui::Control g = freshGrid();
+  g.setColumnType(2, 5);
+  EXPECT_TRUE(g.isCheckColumn(2));
+  EXPECT_FALSE(g.isCheckColumn(1));
+  EXPECT_FALSE(g.isCheckColumn(3));
+  EXPECT_TRUE(ui::headless::clickCell(g, 1, 2));
+  EXPECT_EQ(g.cellChecked(1, 2), 1);
+  g.setColumnType(2, 0);
+  EXPECT_FALSE(g.isCheckColumn(2));
+  EXPECT_TRUE(ui::headless::clickCell(g, 2, 2));
+  EXPECT_EQ(g.cellChecked(2, 2), 0);
 }
 
 TEST(Grid, MergesFollowInsertedAndDeletedRows) {

@@ -189,6 +189,44 @@ TEST_F(Model, CurrentTabWriteRaisesOnceAndOnlyOnAChange) {
   EXPECT_FALSE(ui::headless::selectTab(tabs, 1));
 }
 
+TEST_F(Model, HiddenTabReadsHiddenAndComesBackWhenShown) {
+  ui::Control tabs = named("选择夹1");
+  tabs.hideTab(1);
+  EXPECT_TRUE(tabs.tabHidden(1));
+  EXPECT_FALSE(tabs.tabHidden(0));
+  EXPECT_FALSE(tabs.tabHidden(3));
+  EXPECT_EQ(tabs.tabCount(), 3);  // hidden, not removed
+  EXPECT_FALSE(ui::headless::selectTab(tabs, 1));
+  tabs.hideTab(1, false);
+  EXPECT_FALSE(tabs.tabHidden(1));
+  EXPECT_TRUE(ui::headless::selectTab(tabs, 1));
+  EXPECT_EQ(tabs.currentTab(), 1);
+}
+
+// A box keeps at most 1 MB of typed text; the cut never leaves half a double-byte character.
+TEST_F(Model, TypedTextIsCutAtOneMegabyteOnACharacterBoundary) {
+  constexpr std::size_t kLimit = 1 << 20;
+  const std::string wide = "\xB5\xDA";  // one double-byte character
+  struct Case {
+    std::string typed;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {std::string(kLimit, '7'), kLimit},
+      {std::string(kLimit, '7') + "8", kLimit},
+      {std::string(kLimit - 1, '7') + wide, kLimit - 1},
+      {std::string(kLimit - 2, '7') + wide + "9", kLimit},
+      {std::string(kLimit - 1, '7') + wide + wide, kLimit - 1},
+  };
+  ui::Control box = named("富文本框1");
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ui::headless::type(box, Text::fromBytes(c.typed)));
+    const Text kept = box.text();
+    EXPECT_EQ(kept.size(), c.kept);
+    EXPECT_EQ(kept.bytes(), std::string_view(c.typed).substr(0, c.kept));
+  }
+}
+
 TEST_F(Model, UserActionsChangeStateBeforeTheirHandlers) {
   static int checkedSeen = -1;
   static int indexSeen = -2;
