@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -118,6 +119,62 @@ class DirectPlanWindowTest : public ::testing::Test {
   ProgramHarness h;
   int lastPeriod_ = 0;
 };
+
+TEST_F(DirectPlanWindowTest, LayoutPlacesEveryControl) {
+  struct Place {
+    const char* name;
+    const char* parent;  // "" for the window
+    int left, top, width, height;
+    const char* caption;  // label and button captions, the edit box's text; "" where none
+    int fontHeight;       // 0 where the font is not set
+  };
+  const Place places[] = {
+      {"标签1", "", 0, 0, 989, 40, "", 0},
+      {"标签2", "", 0, 0, 3, 563, "", 0},
+      {"标签4", "", 986, 0, 3, 563, "", 0},
+      {"标签3", "", 0, 560, 989, 3, "", 0},
+      {"图片框8", "", 2, 2, 36, 36, "", 0},
+      {"图片框10", "", 40, 5, 150, 30, "", 0},
+      {"超级按钮1", "", 907, 6, 30, 30, "", 0},
+      {"超级按钮2", "", 951, 6, 30, 30, "", 0},
+      {"外形框2", "", 6, 43, 978, 515, "", 0},
+      {"标签5", "外形框2", 10, 9, 75, 26, "计划玩法", 15},
+      {"组合框1", "外形框2", 89, 9, 88, 20, "", 15},
+      {"标签6", "外形框2", 187, 9, 75, 26, "玩法类型", 15},
+      {"组合框2", "外形框2", 266, 9, 88, 20, "", 15},
+      {"标签10", "外形框2", 365, 9, 75, 26, "号码注数", 15},
+      {"组合框3", "外形框2", 444, 9, 88, 20, "", 15},
+      {"标签11", "外形框2", 544, 9, 75, 26, "计划期数", 15},
+      {"编辑框1", "外形框2", 626, 9, 64, 26, "", 16},
+      {"超级按钮9", "外形框2", 745, 8, 90, 30, "开始计划", 15},
+      {"高级表格6", "外形框2", 3, 44, 970, 420, "", 0},
+      {"编辑框8", "外形框2", 3, 469, 871, 42, "", 0},
+      {"超级按钮3", "外形框2", 881, 475, 90, 30, "复制号码", 15},
+  };
+  ui::Control w = open();
+  EXPECT_EQ(w.caption(), "Vorlix-直推计划"_gbk);
+  EXPECT_EQ(w.width(), 989);
+  EXPECT_EQ(w.height(), 563);
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.name);
+    ui::Control c = ui::controlByName(w, p.name);
+    ASSERT_TRUE(c.exists());
+    EXPECT_EQ(c.parent(), *p.parent ? ui::controlByName(w, p.parent) : w);
+    EXPECT_EQ((std::array<int, 4>{c.left(), c.top(), c.width(), c.height()}),
+              (std::array<int, 4>{p.left, p.top, p.width, p.height}));
+    if (*p.caption) {
+      EXPECT_EQ(c.caption(), fromUtf8(p.caption));
+    }
+    if (p.fontHeight) {
+      EXPECT_EQ(c.fontName(), "微软雅黑"_gbk);
+      EXPECT_EQ(c.fontHeight(), p.fontHeight);
+    }
+  }
+  EXPECT_EQ(itemsOf(dp::playCombo()), gbkTexts({"前二", "后二", "前三", "中三", "后三"}));
+  EXPECT_EQ(itemsOf(dp::typeCombo()), gbkTexts({"直选", "组选", "胆码"}));
+  EXPECT_EQ(dp::periodsEdit().text(), Text("3"));
+  EXPECT_EQ(grid().columnCount(), 6);
+}
 
 TEST_F(DirectPlanWindowTest, SizeOptionsFollowTheTypeAndThePlay) {
   struct Case {
@@ -239,7 +296,11 @@ TEST_F(DirectPlanWindowTest, StartHeadsTheGridAndAppendsThePendingPlan) {
     EXPECT_EQ(table.cellValue(0, column), headers[column]);
     EXPECT_EQ(table.columnWidth(column), widths[column]);
   }
-  EXPECT_EQ(table.gridBackColor(), rgbColor(238, 243, 251));
+  const auto state = ui::model::snapshotControl(table.ref());
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->grid.cellBackColor, rgbColor(238, 243, 251));
+  EXPECT_EQ(state->grid.fixedBackColor, rgbColor(238, 243, 251));
+  EXPECT_EQ(state->grid.gridBackColor, rgbColor(238, 243, 251));
 
   const Text plan = expectedPlan(k前三, k组选, 2);
   EXPECT_EQ(textLength(plan), 8);
@@ -415,6 +476,35 @@ TEST_F(DirectPlanWindowTest, NumbersAreScoredAsTheBoxReadsAtTheDraw) {
     draw(Text::fromBytes(std::string(c.draw)));
     EXPECT_EQ(cell(1, 5), fromUtf8(c.result));
   }
+}
+
+// A change of type after the start rescoring the pending plan, and the renewal with no size.
+TEST_F(DirectPlanWindowTest, SelectionsAreReadAtEachDraw) {
+  h.switchTo(0);
+  open();
+  choose(k前二, k组选, 0, "1");
+  start();
+  const Text first = dp::numbersBox().text();
+  ASSERT_EQ(textLength(first), 6);
+
+  // Scored as 胆码 now: one of the two drawn digits is enough, where 组选 needs both.
+  selectItem(dp::typeCombo(), k胆码);
+  EXPECT_EQ(dp::betSizeCombo().selectedIndex(), -1);
+  draw(Text::fromBytes(std::string{first.bytes()[0], digitNotIn(first)}) + Text("999"));
+  ASSERT_EQ(grid().rowCount(), 3);
+  EXPECT_EQ(cell(1, 5), "中"_gbk);
+  // Renewed with no size chosen: an empty plan with an empty size cell.
+  const std::vector<Text> renewed = {"8-8期"_gbk, "前二"_gbk, "胆码"_gbk, Text(), Text(), "等待....."_gbk};
+  for (int column = 0; column < 6; ++column) EXPECT_EQ(cell(2, column), renewed[column]) << column;
+  EXPECT_EQ(dp::numbersBox().text(), Text());
+
+  // An empty plan ends only by expiry, and the next one takes the size chosen by then.
+  selectItem(dp::betSizeCombo(), 1);
+  drawDigit(first.bytes()[0]);
+  ASSERT_EQ(grid().rowCount(), 4);
+  EXPECT_EQ(cell(2, 5), "挂"_gbk);
+  EXPECT_EQ(cell(3, 3), "4胆"_gbk);
+  EXPECT_EQ(textLength(cell(3, 4)), 4);
 }
 
 TEST_F(DirectPlanWindowTest, ClosedWindowIsLeftAloneAndReopensEmpty) {
