@@ -49,11 +49,24 @@ VX_INT_PROPERTY(left, setLeft, left, kAnyKind, 0)
 VX_INT_PROPERTY(top, setTop, top, kAnyKind, 0)
 VX_INT_PROPERTY(width, setWidth, width, kAnyKind, 0)
 VX_INT_PROPERTY(height, setHeight, height, kAnyKind, 0)
-VX_INT_PROPERTY(backColor, setBackColor, backColor, kAnyKind, -1)
 VX_INT_PROPERTY(textColor, setTextColor, textColor, kAnyKind, -1)
 VX_INT_PROPERTY(fontHeight, setFontHeight, fontHeight, kAnyKind, 0)
 VX_INT_PROPERTY(tag, setTag, tag, kAnyKind, 0)
 #undef VX_INT_PROPERTY
+
+// A grid's own background is the area outside its cells, the colour Grid.clear resets.
+int Control::backColor() const {
+  return readControl(ref_, kAnyKind, "Control.backColor", -1,
+                     [](const ControlState& c) { return c.kind == Kind::Grid ? c.grid.gridBackColor : c.backColor; });
+}
+void Control::setBackColor(int v) {
+  writeControl(ref_, kAnyKind, "Control.setBackColor", [&](ControlState& c) {
+    int& field = c.kind == Kind::Grid ? c.grid.gridBackColor : c.backColor;
+    if (field == v) return false;
+    field = v;
+    return true;
+  });
+}
 
 void Control::move(int left, int top, int width, int height) {
   writeControl(ref_, kAnyKind, "Control.move", [&](ControlState& c) {

@@ -66,6 +66,7 @@ std::unique_ptr<ControlState> stateFromSpec(const ControlSpec& spec, ControlRef 
       detail::initGrid(c->grid, spec.rows, spec.columns, spec.columnWidths);
       c->grid.fixedRows = spec.fixedRows;
       c->grid.fixedColumns = spec.fixedColumns;
+      if (spec.backColor != kDefaultColor) c->grid.gridBackColor = spec.backColor;
       break;
     default:
       c->caption = spec.caption;

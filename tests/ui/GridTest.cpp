@@ -143,6 +143,26 @@ TEST(Grid, RectangleFormatsReadBackPerCellAndStayWithTheirRows) {
   EXPECT_EQ(g.rowCount(), 4);
 }
 
+// A grid's back colour, from its layout or written, is the area outside the cells.
+TEST(Grid, BackColorIsTheOutsideColour) {
+  ui::headless::reset();
+  ui::WindowLayout l;
+  l.title = "g";
+  ui::ControlSpec s;
+  s.name = "t";
+  s.kind = ui::Kind::Grid;
+  s.backColor = 0xFBF3EE;
+  l.controls.push_back(s);
+  ui::Control g = ui::controlByName(ui::loadWindow(l), "t");
+  EXPECT_EQ(g.gridBackColor(), 0xFBF3EE);
+  EXPECT_EQ(g.backColor(), 0xFBF3EE);
+  g.setBackColor(0x123456);
+  EXPECT_EQ(g.gridBackColor(), 0x123456);
+  EXPECT_EQ(g.cellBackColor(), ui::kDefaultColor);
+  g.clear();
+  EXPECT_EQ(g.backColor(), 0xFFFFFF);
+}
+
 TEST(Grid, AllColumnWidthsSetsEveryColumn) {
   ui::Control g = freshGrid();
   g.setColumnCount(4);
