@@ -26,11 +26,21 @@ TEST_F(MainWindowStartTest, BannersAreFetchedEachFollowedByOneSecond) {
   s.put("/b1.png", Bytes("first"));
   s.put("/b3.png", Bytes("third"));
   std::vector<std::pair<int, int>> fetchedAtPause;
-  h.clock().onWindowSleep = [&] { fetchedAtPause.emplace_back(s.requests("/b1.png"), s.requests("/b3.png")); };
+  int laterFilesFetchedDuringPauses = 0;  // the other start-up files come after the last pause
+  h.clock().onWindowSleep = [&] {
+    fetchedAtPause.emplace_back(s.requests("/b1.png"), s.requests("/b3.png"));
+    for (const char* file : {"/qvxmc3.txt", "/qvxlssj3.txt", "/qvxzxsj3.txt", "/ggxx.txt"}) {
+      laterFilesFetchedDuringPauses += s.requests(file);
+    }
+  };
   h.start();
 
   EXPECT_EQ(h.clock().windowSleeps, (std::vector<std::int64_t>{1000, 1000, 1000}));
   EXPECT_EQ(fetchedAtPause, (std::vector<std::pair<int, int>>{{1, 0}, {1, 0}, {1, 1}}));
+  EXPECT_EQ(laterFilesFetchedDuringPauses, 0);
+  for (const char* file : {"/hftpdz.txt", "/qvxmc3.txt", "/qvxlssj3.txt", "/qvxzxsj3.txt", "/ggxx.txt"}) {
+    EXPECT_EQ(s.requests(file), 1) << file;
+  }
   EXPECT_EQ(globals().bannerPictures.items(), (std::vector<Bytes>{"first", "", "third"}));
   EXPECT_EQ(globals().bannerIndex, 1);
   EXPECT_EQ(h.control("图片框1").picture(), Bytes("first"));

@@ -72,6 +72,18 @@ TEST_F(LotterySwitchTest, LoadsHistoryNewestFirstAndShowsLatestDraw) {
   EXPECT_EQ(cellStyle(2, 1).fontHeight, 22);
   EXPECT_EQ(cellStyle(2, 1).fontName, "微软雅黑"_gbk);
   EXPECT_EQ(cellStyle(2, 1).alignment, 2);
+  EXPECT_EQ(table.cellBackColor(), rgbColor(238, 243, 251));
+  EXPECT_EQ(table.fixedBackColor(), rgbColor(238, 243, 251));
+  // Every cell, header row included: one font, centred; the heights go by row and column.
+  const int heights[3][2] = {{19, 19}, {20, 22}, {20, 22}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 2; ++column) {
+      SCOPED_TRACE(testing::Message() << "cell " << row << "," << column);
+      EXPECT_EQ(cellStyle(row, column).fontName, "微软雅黑"_gbk);
+      EXPECT_EQ(cellStyle(row, column).fontHeight, heights[row][column]);
+      EXPECT_EQ(cellStyle(row, column).alignment, 2);
+    }
+  }
 
   EXPECT_EQ(h.control("标签7").caption(), "第"_gbk + "20240101002" + "期"_gbk);
   EXPECT_EQ(shownBalls(), (std::vector<Bytes>{digitBall(5), digitBall(6), digitBall(7), digitBall(8), digitBall(9)}));
