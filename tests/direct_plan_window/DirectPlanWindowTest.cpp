@@ -507,6 +507,28 @@ TEST_F(DirectPlanWindowTest, SelectionsAreReadAtEachDraw) {
   EXPECT_EQ(textLength(cell(3, 4)), 4);
 }
 
+// The lottery switch leaves the plan alone; the new lottery's draws score and renew it.
+TEST_F(DirectPlanWindowTest, LotterySwitchKeepsThePendingPlan) {
+  h.switchTo(0);
+  open();
+  choose(k前二, k组选, 0, "1");
+  start();
+  const Text plan = dp::numbersBox().text();
+  const Text other = historyText(3, "Tavrino", 40);
+  h.server().put(ProgramHarness::historyPath(2), other);
+  h.server().put(ProgramHarness::latestPath(2), splitText(other, "\r\n")[3]);
+  h.switchTo(1);
+  ASSERT_EQ(globals().latestPeriod, Text("P0042"));
+  EXPECT_EQ(grid().rowCount(), 2);
+  EXPECT_EQ(dp::numbersBox().text(), plan);
+
+  h.server().put(ProgramHarness::latestPath(2), Text("P0043Tavrino") + Text::fromBytes(std::string(5, digitNotIn(plan))));
+  h.nextPoll(2);
+  ASSERT_EQ(grid().rowCount(), 3);
+  EXPECT_EQ(cell(1, 5), "挂"_gbk);
+  EXPECT_EQ(cell(2, 0), "44-44期"_gbk);
+}
+
 TEST_F(DirectPlanWindowTest, ClosedWindowIsLeftAloneAndReopensEmpty) {
   h.switchTo(0);
   ui::Control first = open();
