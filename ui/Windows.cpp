@@ -20,56 +20,56 @@ namespace {
 
 constexpr std::size_t kRichTextLimit = 1 << 20;
 
-std::unique_ptr<ControlState> stateFromSpec(const ControlSpec& spec, ControlRef ref, ControlRef window) {
+std::unique_ptr<ControlState> stateFromSpec(const ControlSpec& design, ControlRef ref, ControlRef window) {
   auto c = std::make_unique<ControlState>();
   c->ref = ref;
-  c->kind = spec.kind;
+  c->kind = design.kind;
   c->window = window;
-  c->name = spec.name;
-  c->left = spec.left;
-  c->top = spec.top;
-  c->width = spec.width;
-  c->height = spec.height;
-  c->visible = spec.visible;
-  c->enabled = spec.enabled;
-  c->tag = spec.tag;
-  c->checked = spec.checked != 0 ? 1 : 0;
-  c->fontName = spec.fontName;
-  c->fontHeight = spec.fontHeight;
-  c->bold = spec.bold;
-  c->textColor = spec.textColor;
-  c->backColor = spec.backColor;
-  c->alignment = spec.alignment;
-  if (!spec.picture.empty()) c->picture = std::make_shared<const Bytes>(spec.picture);
-  if (!spec.pressedPicture.empty()) c->pressedPicture = std::make_shared<const Bytes>(spec.pressedPicture);
-  c->multiLine = spec.multiLine;
-  c->readOnly = spec.readOnly;
-  c->inputFilter = spec.inputFilter;
-  c->on = spec.on;
-  switch (spec.kind) {
+  c->name = design.name;
+  c->left = design.left;
+  c->top = design.top;
+  c->width = design.width;
+  c->height = design.height;
+  c->visible = design.visible;
+  c->enabled = design.enabled;
+  c->tag = design.tag;
+  c->checked = design.checked != 0 ? 1 : 0;
+  c->fontName = design.fontName;
+  c->fontHeight = design.fontHeight;
+  c->bold = design.bold;
+  c->textColor = design.textColor;
+  c->backColor = design.backColor;
+  c->alignment = design.alignment;
+  if (!design.picture.empty()) c->picture = std::make_shared<const Bytes>(design.picture);
+  if (!design.pressedPicture.empty()) c->pressedPicture = std::make_shared<const Bytes>(design.pressedPicture);
+  c->multiLine = design.multiLine;
+  c->readOnly = design.readOnly;
+  c->inputFilter = design.inputFilter;
+  c->on = design.on;
+  switch (design.kind) {
     case Kind::EditBox:
     case Kind::RichEditBox:
-      c->text = spec.caption;
+      c->text = design.caption;
       break;
     case Kind::ComboBox:
-      c->items = spec.items;
-      c->selectedIndex = spec.selectedIndex >= 0 && spec.selectedIndex < static_cast<int>(spec.items.size())
-                             ? spec.selectedIndex
+      c->items = design.items;
+      c->selectedIndex = design.selectedIndex >= 0 && design.selectedIndex < static_cast<int>(design.items.size())
+                             ? design.selectedIndex
                              : -1;
       if (c->selectedIndex >= 0) c->text = c->items[static_cast<std::size_t>(c->selectedIndex)];
       break;
     case Kind::TabControl:
-      for (const Text& t : spec.tabs) c->tabs.push_back(model::TabState{t, false});
+      for (const Text& t : design.tabs) c->tabs.push_back(model::TabState{t, false});
       c->currentTab = c->tabs.empty() ? -1 : 0;
       break;
     case Kind::Grid:
-      detail::initGrid(c->grid, spec.rows, spec.columns, spec.columnWidths);
-      c->grid.fixedRows = spec.fixedRows;
-      c->grid.fixedColumns = spec.fixedColumns;
-      if (spec.backColor != kDefaultColor) c->grid.gridBackColor = spec.backColor;
+      detail::initGrid(c->grid, design.rows, design.columns, design.columnWidths);
+      c->grid.fixedRows = design.fixedRows;
+      c->grid.fixedColumns = design.fixedColumns;
+      if (design.backColor != kDefaultColor) c->grid.gridBackColor = design.backColor;
       break;
     default:
-      c->caption = spec.caption;
+      c->caption = design.caption;
       break;
   }
   return c;
@@ -141,17 +141,17 @@ Control loadWindow(const WindowLayout& layout) {
     // Created first, attached second, so a parent may follow its children in the table.
     std::map<std::string, ControlState*> byName;
     std::vector<ControlState*> created;
-    for (const ControlSpec& spec : layout.controls) {
-      auto c = stateFromSpec(spec, detail::newId(s), window);
+    for (const ControlSpec& design : layout.controls) {
+      auto c = stateFromSpec(design, detail::newId(s), window);
       created.push_back(c.get());
-      byName[spec.name] = c.get();
+      byName[design.name] = c.get();
       s.controls.emplace(c->ref.id, std::move(c));
     }
     for (std::size_t i = 0; i < created.size(); ++i) {
-      const ControlSpec& spec = layout.controls[i];
-      auto parent = byName.find(spec.parent);
-      ControlState* container = spec.parent.empty() || parent == byName.end() ? &windowState : parent->second;
-      detail::attach(s, *created[i], *container, spec.parentPage, notice);
+      const ControlSpec& design = layout.controls[i];
+      auto parent = byName.find(design.parent);
+      ControlState* container = design.parent.empty() || parent == byName.end() ? &windowState : parent->second;
+      detail::attach(s, *created[i], *container, design.parentPage, notice);
     }
     s.windows.push_back(window);
     detail::touchWindowList(s, window, notice);
