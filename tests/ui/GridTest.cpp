@@ -19,6 +19,23 @@ ui::Control freshGrid() {
   return g;
 }
 
+// The layout row of a grid named "t", to adjust before loadLoneGrid.
+ui::ControlSpec gridRow() {
+  ui::ControlSpec s;
+  s.name = "t";
+  s.kind = ui::Kind::Grid;
+  return s;
+}
+
+// A fresh toolkit with one window holding only the given grid.
+ui::Control loadLoneGrid(const ui::ControlSpec& grid) {
+  ui::headless::reset();
+  ui::WindowLayout l;
+  l.title = "g";
+  l.controls.push_back(grid);
+  return ui::controlByName(ui::loadWindow(l), grid.name);
+}
+
 struct GridCase {
   const char* name;
   std::function<void(ui::Control&)> steps;
@@ -145,15 +162,9 @@ TEST(Grid, RectangleFormatsReadBackPerCellAndStayWithTheirRows) {
 
 // A grid's back colour, from its layout or written, is the area outside the cells.
 TEST(Grid, BackColorIsTheOutsideColour) {
-  ui::headless::reset();
-  ui::WindowLayout l;
-  l.title = "g";
-  ui::ControlSpec s;
-  s.name = "t";
-  s.kind = ui::Kind::Grid;
+  ui::ControlSpec s = gridRow();
   s.backColor = 0xFBF3EE;
-  l.controls.push_back(s);
-  ui::Control g = ui::controlByName(ui::loadWindow(l), "t");
+  ui::Control g = loadLoneGrid(s);
   EXPECT_EQ(g.gridBackColor(), 0xFBF3EE);
   EXPECT_EQ(g.backColor(), 0xFBF3EE);
   g.setBackColor(0x123456);
@@ -231,17 +242,11 @@ TEST(Grid, UserEditsOnlyWritableCells) {
 TEST(Grid, CurrentCellIsSetBeforeTheHandlerRuns) {
   static int seenRow = -2;
   seenRow = -2;
-  ui::headless::reset();
-  ui::WindowLayout l;
-  l.title = "g";
-  ui::ControlSpec s;
-  s.name = "t";
-  s.kind = ui::Kind::Grid;
+  ui::ControlSpec s = gridRow();
   s.rows = 5;
   s.columns = 2;
   s.on.doubleClicked = [] { seenRow = ui::eventSource().currentRow(); };
-  l.controls.push_back(s);
-  ui::Control g = ui::controlByName(ui::loadWindow(l), "t");
+  ui::Control g = loadLoneGrid(s);
   EXPECT_TRUE(ui::headless::doubleClickCell(g, 3, 1));
   EXPECT_EQ(seenRow, 3);
   EXPECT_EQ(g.currentColumn(), 1);
