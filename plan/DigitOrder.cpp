@@ -35,14 +35,14 @@ Text cutSpanOrder(const SpanOrder& order, int key, int length) {
   return Text::fromBytes(out, n);
 }
 
+int digitOrderKey(const Text& latestNumbers, int position) {
+  std::string_view latest = latestNumbers.bytes();
+  if (position < 1 || position > static_cast<int>(latest.size())) return 0;
+  return digitValue(latest[static_cast<std::size_t>(position - 1)]);
+}
+
 Text digitOrderFromSpans(const List<Text>& history, const Text& latestNumbers, int count, int position,
                          int spanCount, bool useSpan) {
-  std::string_view latest = latestNumbers.bytes();
-  int key = 0;
-  if (useSpan) {
-    key = drawSpanValue(latest);
-  } else if (position >= 1 && position <= static_cast<int>(latest.size())) {
-    key = digitValue(latest[static_cast<std::size_t>(position - 1)]);
-  }
+  const int key = useSpan ? drawSpanValue(latestNumbers.bytes()) : digitOrderKey(latestNumbers, position);
   return cutSpanOrder(spanOrderOf(history), key, useSpan ? spanCount : count);
 }

@@ -22,6 +22,9 @@ SpanOrder spanOrderOf(const List<Text>& history);
 // and returns the distinct digits of the cut in ascending order.
 Text cutSpanOrder(const SpanOrder& order, int key, int length);
 
+// The key of position mode: latestNumbers' digit at position, 0 where it has none.
+int digitOrderKey(const Text& latestNumbers, int position);
+
 // Position mode (useSpan false): key = latestNumbers' digit at position, `count` characters.
 // Span mode (useSpan true): key = the span of latestNumbers, `spanCount` characters.
 Text digitOrderFromSpans(const List<Text>& history, const Text& latestNumbers, int count, int position,
