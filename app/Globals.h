@@ -92,6 +92,9 @@ struct Globals {
   int targetStars = 0;
   int targetIndex = 0;
   int spliceVerifyCount = 0;
+  // The target the pending verification row was opened for: its result has that many digits.
+  int spliceVerifyStars = 0;
+  int spliceVerifyIndex = 0;
 
   // ---- number filters: one CellArray per row of copied cells, one ConditionString per row
   List<List<ui::ControlRef>> fourDigitCellArrays = List<List<ui::ControlRef>>(22);

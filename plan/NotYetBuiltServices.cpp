@@ -3,12 +3,5 @@
 // stand-in here.
 
 #include "betting/SchemeSearchServices.h"
-#include "splice/SpliceServices.h"
 
 void loadSchemeSearchWindow() {}
-
-void loadSpliceWindow() {}
-bool spliceAutoVerifyTicked() { return false; }
-void pushPlanToSpliceSlot(const Text&) {}
-void scoreSplicePlan() {}
-void onSpliceHandOffToggled() {}

@@ -1,6 +1,6 @@
 #pragma once
-// What the plan tabs use of the splice window "Vorlix-万能拼接" (defined with that window;
-// until it exists, plan/NotYetBuiltServices.cpp stands in and spliceWindowOpen stays 0).
+// What the plan tabs use of the splice window "Vorlix-万能拼接". The slots that plan tabs
+// hold are listed in the program data's spliceSlotList, entries "j," for slot j + 1.
 
 #include "platform/Text.h"
 
@@ -14,3 +14,7 @@ void pushPlanToSpliceSlot(const Text& handOff);
 void scoreSplicePlan();
 // Clicked handler of a PlanTab's "交集调用" box: hands the tab's bets to a slot, or frees it.
 void onSpliceHandOffToggled();
+// With the window open and uiLock held: playCode + "★" + bets into the first free slot, or
+// nothing when all ten are taken; and the first slot on the play's positions emptied.
+void claimSpliceSlot(const Text& handOff);
+void releaseSpliceSlot(const Text& playCode);

@@ -28,7 +28,7 @@ TEST_F(ToolWindows, DirectPlanButtonLoadsOneWindowAndBringsItBack) {
 // Until their windows are built these buttons open nothing and show nothing.
 TEST_F(ToolWindows, ButtonsOfWindowsNotBuiltYetDoNothing) {
   const int windows = windowCount();
-  for (const char* name : {"超级按钮19", "超级按钮20", "超级按钮21", "超级按钮7", "超级按钮9", "超级按钮14",
+  for (const char* name : {"超级按钮20", "超级按钮21", "超级按钮7", "超级按钮9", "超级按钮14",
                            "超级按钮15", "超级按钮18"}) {
     ui::headless::click(h.control(name));
   }

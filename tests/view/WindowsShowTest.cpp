@@ -15,6 +15,9 @@
 #include "plan/PlanTabButtons.h"
 #include "plan/PlanTabPages.h"
 #include "platform/Pictures.h"
+#include "splice/NumberList.h"
+#include "splice/SpliceEngine.h"
+#include "splice/SpliceWindow.h"
 #include "tests/ui/Fixtures.h"
 #include "tests/view/ViewHost.h"
 #include "ui/Ui.h"
@@ -43,12 +46,47 @@ void showStartedPlanTab(ui::Control window) {
   startTabPlan(1);
 }
 
+// SpliceWindow with three filled slots, their result and a pending verification row.
+void showFilledSplice(ui::Control window) {
+  struct Filled {
+    int tag;
+    int item;
+    const char* numbers;
+  };
+  const Filled slots[] = {
+      {1, 18, "012 123 234 345 456 567 678 789 890 901 "}, {2, 7, "01 12 23 34 45 56 "}, {3, 3, "2 3 4 "}};
+  std::vector<SpliceCondition> conditions;
+  for (const Filled& f : slots) {
+    const Text numbers = Text::fromBytes(std::string(f.numbers));
+    const PositionChoice position = decodePositionItem(f.item)->choice;
+    ui::findByTag(window, f.tag).setSelectedIndex(f.item);
+    ui::findByTag(window, f.tag + 10).setText(numbers);
+    ui::findByTag(window, f.tag + 20).setCaption(toText(countNumbers(numbers, position.stars)) + "注"_gbk);
+    conditions.push_back({numbers, position, false, true});
+  }
+  const SpliceResult result = spliceIntersect(conditions, {3, 1}, 0, 1, false);
+  ui::controlByName(window, "组合框13").setSelectedIndex(18);
+  ui::controlByName(window, "组合框12").setSelectedIndex(1);
+  ui::controlByName(window, "超级编辑框13").setText(result.numbers);
+  ui::controlByName(window, "超级按钮43").setCaption("拼接/交集 "_gbk + toText(result.count) + "注"_gbk);
+  ui::Control grid = ui::controlByName(window, "高级表格1");
+  const char* headers[] = {"序号", "计划期数", "计划玩法", "号码注数", "计划结果"};
+  for (int c = 0; c < 5; ++c) grid.setCellText(0, c, fromUtf8(headers[c]));
+  grid.setColumnWidths({45, 85, 70, 55, 85});
+  grid.insertRow(1, "1");
+  grid.setCellText(1, 1, "060-062期"_gbk);
+  grid.setCellText(1, 2, "前三"_gbk);
+  grid.setCellText(1, 3, " "_gbk + toText(result.count) + "注"_gbk);
+  grid.setCellText(1, 4, "等开···"_gbk);
+}
+
 const ShownWindow kWindows[] = {
     {"fixture-every-kind", fixture::everyKindWindow},
     {"splash", splashWindowLayout, true},
     {"main", mainWindowLayout},
     {"direct-plan", directPlanWindowLayout},
     {"main-plan-tab", mainWindowLayout, false, showStartedPlanTab},
+    {"splice", spliceWindowLayout, false, showFilledSplice},
 };
 
 // The designed window alone: its handlers need the program's data, which a look does not.
