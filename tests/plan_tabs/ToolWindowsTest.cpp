@@ -25,10 +25,21 @@ TEST_F(ToolWindows, DirectPlanButtonLoadsOneWindowAndBringsItBack) {
   EXPECT_EQ(direct.position(), 0);
 }
 
+TEST_F(ToolWindows, BettingButtonsLoadTheirWindowOnce) {
+  const std::pair<const char*, Text> buttons[] = {{"超级按钮20", "Vorlix-倍投计算"_gbk}};
+  for (const auto& [button, title] : buttons) {
+    const int windows = windowCount();
+    ui::headless::click(h.control(button));
+    ui::headless::click(h.control(button));
+    EXPECT_TRUE(ui::findWindow(title).exists()) << title;
+    EXPECT_EQ(windowCount(), windows + 1) << title;
+  }
+}
+
 // Until their windows are built these buttons open nothing and show nothing.
 TEST_F(ToolWindows, ButtonsOfWindowsNotBuiltYetDoNothing) {
   const int windows = windowCount();
-  for (const char* name : {"超级按钮20", "超级按钮21", "超级按钮7", "超级按钮9", "超级按钮14",
+  for (const char* name : {"超级按钮21", "超级按钮7", "超级按钮9", "超级按钮14",
                            "超级按钮15", "超级按钮18"}) {
     ui::headless::click(h.control(name));
   }

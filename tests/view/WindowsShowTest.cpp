@@ -11,6 +11,7 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
+#include "betting/BetCalculatorWindow.h"
 #include "direct_plan/DirectPlanWindow.h"
 #include "plan/PlanTabButtons.h"
 #include "plan/PlanTabPages.h"
@@ -80,6 +81,14 @@ void showFilledSplice(ui::Control window) {
   grid.setCellText(1, 4, "等开···"_gbk);
 }
 
+// The calculator with the 固定利率 table of the default amounts.
+void showRateTable(ui::Control) {
+  allocateGlobals();
+  onBetCalculatorWindowCreated();
+  globals().betCalculatorMode = 2;
+  calculateMultipleBets();
+}
+
 const ShownWindow kWindows[] = {
     {"fixture-every-kind", fixture::everyKindWindow},
     {"splash", splashWindowLayout, true},
@@ -87,6 +96,7 @@ const ShownWindow kWindows[] = {
     {"direct-plan", directPlanWindowLayout},
     {"main-plan-tab", mainWindowLayout, false, showStartedPlanTab},
     {"splice", spliceWindowLayout, false, showFilledSplice},
+    {"bet-calculator", betCalculatorWindowLayout, false, showRateTable},
 };
 
 // The designed window alone: its handlers need the program's data, which a look does not.
