@@ -9,6 +9,7 @@
 #include "app/ProgramThreads.h"
 #include "app/Startup.h"
 #include "platform/Clock.h"
+#include "platform/Http.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ void runDrawPollTick(DrawPollTicks& ticks) {
 
 void runDrawPollWorker() {
   DrawPollTicks ticks;
+  // Closing the program must not wait for a poll's download to finish.
+  abandonDownloadsOnStop(&stopRequested);
   while (!stopRequested.load()) {
     sleepMs(programSettings().workerTickMs);
     if (stopRequested.load()) return;

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "ProgramHarness.h"
 #include "app/Globals.h"
+#include "app/ProgramThreads.h"
 #include "assets/Assets.h"
 #include "draw/DrawPollWorker.h"
 #include "ui/Headless.h"
@@ -170,6 +175,46 @@ TEST_F(MainWindowCloseTest, WindowManagerCloseDoesWhatTheCloseButtonDoes) {
   ui::headless::closeWindow(h.window());
   EXPECT_EQ(ui::headless::programExitCode(), 0);
   for (const ui::Control& c : copies) EXPECT_FALSE(c.exists());
+}
+
+TEST_F(MainWindowCloseTest, CloseDuringAPollThatGetsNoAnswerEndsAtOnce) {
+  h.server().put(ProgramHarness::historyPath(1), historyText(3));
+  ui::atProgramEnd(stopProgramThreads);  // as the program's own end routine does first
+  h.start();
+  h.switchTo(0);
+  const std::string latest = ProgramHarness::latestPath(1);
+  h.server().hold(latest);
+  // Tick until the worker sits in its download, which the server never answers.
+  h.ticks(19);
+  h.clock().stepped.waitForSleepers(1);
+  h.clock().stepped.advance(ProgramHarness::kTickMs);
+  h.server().waitForRequests(latest, 1);
+
+  // Should closing wait for the download, the server lets go after a while (well before the
+  // stall limit would end it) and says so.
+  std::mutex mutex;
+  std::condition_variable done;
+  bool closed = false;
+  bool releasedByWatchdog = false;
+  std::thread watchdog([&] {
+    std::unique_lock<std::mutex> hold(mutex);
+    if (!done.wait_for(hold, std::chrono::seconds(5), [&] { return closed; })) {
+      releasedByWatchdog = true;
+      h.server().release();
+    }
+  });
+  ui::headless::click(h.control("超级按钮29"));
+  {
+    std::lock_guard<std::mutex> hold(mutex);
+    closed = true;
+  }
+  done.notify_all();
+  watchdog.join();
+
+  EXPECT_FALSE(releasedByWatchdog);
+  EXPECT_EQ(ui::headless::programExitCode(), 0);
+  EXPECT_FALSE(drawPollWorkerRunning());
+  h.server().release();
 }
 
 TEST_F(MainWindowStartTest, MinimiseButtonMinimisesMainWindow) {

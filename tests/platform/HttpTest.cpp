@@ -5,6 +5,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -40,6 +44,33 @@ class HttpTest : public ::testing::Test {
         return true;
       });
     });
+    // Arrives over about a second in small pieces: slow, but never stalled for long.
+    server_->Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+        for (int i = 0; i < 10; ++i) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          sink.write("0123456789", 10);
+        }
+        sink.done();
+        return true;
+      });
+    });
+    // Half the body, then a pause far longer than the stall limit, then the rest.
+    server_->Get("/stalls", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+        sink.write("first half", 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        sink.write("other half", 10);
+        sink.done();
+        return true;
+      });
+    });
+    // Holds its answer until the test lets it go (or five seconds pass).
+    server_->Get("/held", [](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock<std::mutex> hold(heldMutex_);
+      heldRelease_.wait_for(hold, std::chrono::seconds(5), [] { return heldReleased_; });
+      res.set_content("late body", "text/plain");
+    });
     port_ = server_->bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
     thread_ = new std::thread([] { server_->listen_after_bind(); });
@@ -48,6 +79,7 @@ class HttpTest : public ::testing::Test {
   }
 
   static void TearDownTestSuite() {
+    releaseHeld();
     server_->stop();
     thread_->join();
     delete thread_;
@@ -61,10 +93,24 @@ class HttpTest : public ::testing::Test {
   static HttpOptions quick() {
     HttpOptions options;
     options.connectTimeoutMs = 300;
-    options.totalTimeoutMs = 300;
+    options.stallTimeoutMs = 300;
     return options;
   }
 
+  static bool heldReleasedNow() {
+    std::lock_guard<std::mutex> hold(heldMutex_);
+    return heldReleased_;
+  }
+
+  static void releaseHeld() {
+    std::lock_guard<std::mutex> hold(heldMutex_);
+    heldReleased_ = true;
+    heldRelease_.notify_all();
+  }
+
+  static inline std::mutex heldMutex_;
+  static inline std::condition_variable heldRelease_;
+  static inline bool heldReleased_ = false;
   static inline httplib::Server* server_ = nullptr;
   static inline std::thread* thread_ = nullptr;
   static inline int port_ = 0;
@@ -113,6 +159,46 @@ TEST_F(HttpTest, ServerThatNeverAnswersFailsWithinTheTimeOut) {
 
   EXPECT_EQ(httpGet(silent, quick()), "");
   ::close(listener);
+}
+
+TEST_F(HttpTest, SlowDownloadThatKeepsArrivingCompletesWhateverItsLength) {
+  HttpOptions options;
+  options.stallTimeoutMs = 400;  // far less than the whole transfer takes
+  EXPECT_EQ(httpGet(url("/trickle"), options).size(), 100u);
+}
+
+TEST_F(HttpTest, DownloadThatStallsMidBodyGivesNothing) {
+  HttpOptions options;
+  options.stallTimeoutMs = 300;
+  EXPECT_EQ(httpGet(url("/stalls"), options), "");
+}
+
+TEST_F(HttpTest, StopFlagAbandonsTheDownloadInProgress) {
+  std::atomic<bool> stop{false};
+  std::atomic<bool> answered{false};
+  Bytes body = "untouched";
+  std::thread downloader([&] {
+    abandonDownloadsOnStop(&stop);
+    body = httpGet(url("/held"));
+    answered = heldReleasedNow();
+    abandonDownloadsOnStop(nullptr);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  stop = true;
+  downloader.join();
+  // Back with nothing while the server still held its answer.
+  EXPECT_EQ(body, "");
+  EXPECT_FALSE(answered.load());
+
+  // A thread whose stop flag is already set downloads nothing at all.
+  std::thread stopped([&] {
+    abandonDownloadsOnStop(&stop);
+    body = httpGet(url("/ok"));
+    abandonDownloadsOnStop(nullptr);
+  });
+  stopped.join();
+  EXPECT_EQ(body, "");
+  EXPECT_EQ(httpGet(url("/ok")), "hello body");  // other threads are not affected
 }
 
 TEST_F(HttpTest, UnreachableServerGivesNothing) {
