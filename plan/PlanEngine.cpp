@@ -9,17 +9,24 @@
 
 namespace {
 
+std::uint8_t digitDifference(std::string_view first, std::string_view second, std::size_t k) {
+  int a = digitValue(first[k]);
+  int b = k < second.size() ? digitValue(second[k]) : a;
+  return static_cast<std::uint8_t>(a > b ? a - b : b - a);
+}
+
 // Base of each position k: the seed-table character at the difference d(k) of the two draws'
 // k-th digits. A difference the table is too short for appends no character, so the later
 // positions shift left onto the characters that are there and the last ones get base 0.
-void computeBases(std::string_view first, std::string_view second, std::string_view table, std::uint8_t* bases,
-                  std::size_t n) {
+// The table is characters, or with decoded false already their digit values.
+void basesFromDifferences(const std::uint8_t* differences, std::size_t n, std::string_view table,
+                          std::uint8_t* bases, bool decode = true) {
   std::size_t found = 0;
   for (std::size_t k = 0; k < n; ++k) {
-    int a = digitValue(first[k]);
-    int b = k < second.size() ? digitValue(second[k]) : a;
-    std::size_t d = static_cast<std::size_t>(a > b ? a - b : b - a);
-    if (d < table.size()) bases[found++] = static_cast<std::uint8_t>(digitValue(table[d]));
+    if (differences[k] < table.size()) {
+      const char c = table[differences[k]];
+      bases[found++] = static_cast<std::uint8_t>(decode ? digitValue(c) : c);
+    }
   }
   for (std::size_t k = found; k < n; ++k) bases[k] = 0;
 }
@@ -40,10 +47,6 @@ constexpr MaskTable kMasks;
 std::uint16_t setMask(int base, int count) {
   if (count <= 0) return 0;
   return kMasks.mask[base][count > 10 ? 10 : count];
-}
-
-bool digitInMask(char c, std::uint16_t mask) {
-  return c >= '0' && c <= '9' && (mask >> (c - '0')) & 1u;
 }
 
 void appendSortedDigits(std::string& out, std::uint16_t mask) {
@@ -81,8 +84,10 @@ Text playDigits(const Text& draw, int a, int b) {
 
 Text generatePlanNumbers(const Text& firstDigits, const Text& secondDigits, const Text& tableText, int count) {
   std::string_view first = firstDigits.bytes();
+  std::vector<std::uint8_t> differences(first.size());
+  for (std::size_t k = 0; k < first.size(); ++k) differences[k] = digitDifference(first, secondDigits.bytes(), k);
   std::vector<std::uint8_t> bases(first.size());
-  computeBases(first, secondDigits.bytes(), tableText.bytes(), bases.data(), bases.size());
+  basesFromDifferences(differences.data(), differences.size(), tableText.bytes(), bases.data());
   std::string raw;
   for (std::uint8_t base : bases) {
     for (int l = 1; l <= count; ++l) raw.push_back(static_cast<char>('0' + (base + l) % 10));
@@ -91,14 +96,46 @@ Text generatePlanNumbers(const Text& firstDigits, const Text& secondDigits, cons
   return Text::fromBytes(std::move(raw));
 }
 
+void planDifferences(std::string_view firstDigits, std::string_view secondDigits, PlanDifferences& out) {
+  const std::size_t n = firstDigits.size() < kMaxPlanPositions ? firstDigits.size() : kMaxPlanPositions;
+  out.size = static_cast<int>(n);
+  for (std::size_t k = 0; k < n; ++k) out.values[k] = digitDifference(firstDigits, secondDigits, k);
+}
+
+PlanTable preparePlanTable(std::string_view tableText, int count) {
+  PlanTable table;
+  table.characters = tableText.size() < table.bases.size() ? static_cast<int>(tableText.size())
+                                                           : static_cast<int>(table.bases.size());
+  for (int i = 0; i < table.characters; ++i) {
+    table.bases[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(digitValue(tableText[static_cast<std::size_t>(i)]));
+    table.masks[static_cast<std::size_t>(i)] = setMask(table.bases[static_cast<std::size_t>(i)], count);
+  }
+  table.count = count;
+  return table;
+}
+
+void planMasksFromDifferences(const PlanDifferences& differences, const PlanTable& table, PlanMasks& out) {
+  const std::size_t n = static_cast<std::size_t>(differences.size);
+  out.size = differences.size;
+  if (table.characters == static_cast<int>(table.masks.size())) {
+    // Every difference (0-9) finds its character: no base shifts.
+    for (std::size_t k = 0; k < n; ++k) out.masks[k] = table.masks[differences.values[k]];
+  } else {
+    std::uint8_t bases[kMaxPlanPositions];
+    basesFromDifferences(differences.values.data(), n,
+                         std::string_view(reinterpret_cast<const char*>(table.bases.data()),
+                                          static_cast<std::size_t>(table.characters)),
+                         bases, false);
+    for (std::size_t k = 0; k < n; ++k) out.masks[k] = setMask(bases[k], table.count);
+  }
+  for (std::size_t k = n; k < kMaxPlanPositions; ++k) out.masks[k] = 0;
+}
+
 void generatePlanMasks(std::string_view firstDigits, std::string_view secondDigits, std::string_view tableText,
                        int count, PlanMasks& out) {
-  std::size_t n = firstDigits.size() < kMaxPlanPositions ? firstDigits.size() : kMaxPlanPositions;
-  std::uint8_t bases[kMaxPlanPositions];
-  computeBases(firstDigits, secondDigits, tableText, bases, n);
-  out.size = static_cast<int>(n);
-  for (std::size_t k = 0; k < n; ++k) out.masks[k] = setMask(bases[k], count);
-  for (std::size_t k = n; k < kMaxPlanPositions; ++k) out.masks[k] = 0;
+  PlanDifferences differences;
+  planDifferences(firstDigits, secondDigits, differences);
+  planMasksFromDifferences(differences, preparePlanTable(tableText, count), out);
 }
 
 PlanMasks planMasksFromSets(const Text& planSets) {
@@ -117,16 +154,21 @@ PlanMasks planMasksFromSets(const Text& planSets) {
   return plan;
 }
 
-int countDigitsInPlan(std::string_view drawnDigits, int a, const PlanMasks& plan) {
-  int inSets = 0;
-  int positions = a < kMaxPlanPositions ? a : kMaxPlanPositions;
-  for (int k = 0; k < positions; ++k) {
-    std::uint16_t mask = k < plan.size ? plan.masks[static_cast<std::size_t>(k)] : 0;
-    bool in = static_cast<std::size_t>(k) < drawnDigits.size() ? digitInMask(drawnDigits[static_cast<std::size_t>(k)], mask)
-                                                               : mask != 0;
-    inSets += in ? 1 : 0;
+DrawnDigitBits drawnDigitBits(std::string_view drawnDigits, int a) {
+  DrawnDigitBits drawn;
+  drawn.positions = a < 0 ? 0 : a < kMaxPlanPositions ? a : kMaxPlanPositions;
+  for (int k = 0; k < drawn.positions; ++k) {
+    const std::size_t at = static_cast<std::size_t>(k);
+    const char c = at < drawnDigits.size() ? drawnDigits[at] : '\0';
+    drawn.bits[at] = at >= drawnDigits.size()   ? std::uint16_t{0x3FF}
+                     : c >= '0' && c <= '9' ? static_cast<std::uint16_t>(1u << (c - '0'))
+                                            : std::uint16_t{0};
   }
-  return inSets;
+  return drawn;
+}
+
+int countDigitsInPlan(std::string_view drawnDigits, int a, const PlanMasks& plan) {
+  return countDigitsInPlan(drawnDigitBits(drawnDigits, a), plan);
 }
 
 bool isPlanHit(std::string_view drawnDigits, int a, const PlanMasks& plan, bool reversed) {

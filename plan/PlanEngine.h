@@ -43,12 +43,44 @@ struct PlanMasks {
 // generatePlanNumbers into masks; reads at most kMaxPlanPositions positions.
 void generatePlanMasks(std::string_view firstDigits, std::string_view secondDigits, std::string_view tableText,
                        int count, PlanMasks& out);
+// The same in two steps, for a caller that plans from the same two draws with many tables:
+// the differences of the draws' digits, position by position, then the masks from them.
+struct PlanDifferences {
+  int size = 0;
+  std::array<std::uint8_t, kMaxPlanPositions> values{};
+};
+void planDifferences(std::string_view firstDigits, std::string_view secondDigits, PlanDifferences& out);
+// A seed table read once for plans of count digits.
+struct PlanTable {
+  int characters = 0;  // of the ten that can be read
+  int count = 0;
+  std::array<std::uint8_t, 10> bases{};   // the characters' digit values
+  std::array<std::uint16_t, 10> masks{};  // the set each base gives
+};
+PlanTable preparePlanTable(std::string_view tableText, int count);
+void planMasksFromDifferences(const PlanDifferences& differences, const PlanTable& table, PlanMasks& out);
 // planSets text ("01-89-34") into masks; at most kMaxPlanPositions sets.
 PlanMasks planMasksFromSets(const Text& planSets);
 
 // Positions k = 1 … a whose drawn digit (character k) lies in set k. A drawn digit that is
 // missing counts as lying in any non-empty set, as a search for the empty text finds it.
 int countDigitsInPlan(std::string_view drawnDigits, int a, const PlanMasks& plan);
+
+// The same test for a draw tested against many plans: its digits at positions 1 … a (at most
+// kMaxPlanPositions) as bits, bit d for digit d, none for another character, and all ten for
+// a digit that is missing.
+struct DrawnDigitBits {
+  int positions = 0;
+  std::array<std::uint16_t, kMaxPlanPositions> bits{};
+};
+DrawnDigitBits drawnDigitBits(std::string_view drawnDigits, int a);
+inline int countDigitsInPlan(const DrawnDigitBits& drawn, const PlanMasks& plan) {
+  int inSets = 0;
+  for (int k = 0; k < drawn.positions; ++k) {
+    inSets += (plan.masks[static_cast<std::size_t>(k)] & drawn.bits[static_cast<std::size_t>(k)]) != 0 ? 1 : 0;
+  }
+  return inSets;
+}
 // Not reversed: every drawn digit lies in its set. Reversed: at least one does not.
 bool isPlanHit(std::string_view drawnDigits, int a, const PlanMasks& plan, bool reversed);
 

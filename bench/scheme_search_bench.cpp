@@ -1,0 +1,89 @@
+// One scheme search as "开始搜索" runs it: 1000 seeds over a 10,000-draw history with a
+// four-position play, beside the plain text search the tests check it against.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "betting/SchemeSearch.h"
+#include "tests/scheme_search/SearchReference.h"
+
+namespace {
+
+constexpr int kDraws = 10000;
+
+List<Text> generatedHistory() {
+  List<Text> history;
+  std::uint32_t state = 20261214;
+  for (int i = 0; i < kDraws; ++i) {
+    std::string draw;
+    for (int k = 0; k < 5; ++k) {
+      state = state * 1664525u + 1013904223u;
+      draw.push_back(static_cast<char>('0' + (state >> 16) % 10));
+    }
+    history.append(Text::fromBytes(std::move(draw)));
+  }
+  return history;
+}
+
+// Every draw the history allows, a straight list, and every trial kept, so that the sort
+// has the most to do.
+ReferenceCondition referenceCondition() {
+  ReferenceCondition r;
+  r.periods = toText(kDraws - 2);
+  r.codeCountIndex = 4;
+  r.cycle = "3";
+  r.comparatorIndex = 2;
+  r.profitTarget = "-1000000000";
+  r.straightOn = true;
+  r.straightMultiples = "1,2,4";
+  r.unitCost = "1";
+  r.unitPrize = "9.8";
+  r.playCode = "4-2-d";
+  return r;
+}
+
+SearchCondition searchCondition() {
+  SearchCondition c;
+  c.periods = kDraws - 2;
+  c.codeCount = 5;
+  c.cycle = 3;
+  c.comparison = ProfitComparison::AtLeast;
+  c.profitTarget = -1000000000;
+  c.straightOn = true;
+  c.straightMultiples = "1,2,4";
+  c.unitCost = 1;
+  c.unitPrize = 9.8;
+  c.a = 4;
+  c.b = 2;
+  c.scoringKind = "d";
+  return c;
+}
+
+// From the copy of the history to the sorted results, as the search thread runs it.
+// Argument: worker threads, 0 for every core.
+void BM_SchemeSearch(benchmark::State& state) {
+  const List<Text> history = generatedHistory();
+  const SearchCondition c = searchCondition();
+  std::atomic<int> counter{0};
+  for (auto _ : state) {
+    counter = 0;
+    const PlayDigitHistory draws = playDigitHistory(history, c.a, c.b);
+    benchmark::DoNotOptimize(searchSchemes(c, draws, takeSearchSeeds(counter), static_cast<int>(state.range(0))));
+  }
+}
+BENCHMARK(BM_SchemeSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PlainTextSearch(benchmark::State& state) {
+  const List<Text> history = generatedHistory();
+  const ReferenceCondition r = referenceCondition();
+  for (auto _ : state) {
+    int counter = 0;
+    benchmark::DoNotOptimize(referenceSearch(r, history, counter));
+  }
+}
+BENCHMARK(BM_PlainTextSearch)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
