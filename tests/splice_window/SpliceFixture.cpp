@@ -53,11 +53,16 @@ void SpliceFixture::watchLockDuringMessages() {
     auto taken = std::make_shared<std::promise<void>>();
     std::future<void> done = taken->get_future();
     Lock* lock = globals().uiLock.get();
-    std::thread([lock, taken] {
-      LockHold hold(*lock);
+    lockTakers_.emplace_back([lock, taken] {
+      { LockHold hold(*lock); }
       taken->set_value();
-    }).detach();
+    });
     lockFreeDuringMessage.push_back(done.wait_for(std::chrono::seconds(20)) == std::future_status::ready);
   };
   ui::model::setServices(services);
+}
+
+SpliceFixture::~SpliceFixture() {
+  // Each taker gets the lock once the handler that showed the box has left it.
+  for (std::thread& t : lockTakers_) t.join();
 }

@@ -2,6 +2,7 @@
 // The program with a lottery loaded and SpliceWindow at hand: slots filled as the user
 // fills them, plan tabs handed over through their "交集调用" box, draws served one by one.
 
+#include <thread>
 #include <vector>
 
 #include "PlanTabFixture.h"
@@ -26,4 +27,9 @@ class SpliceFixture : public PlanTabFixture {
   void watchLockDuringMessages();
 
   std::vector<bool> lockFreeDuringMessage;
+
+  ~SpliceFixture() override;
+
+ private:
+  std::vector<std::thread> lockTakers_;
 };

@@ -2,7 +2,9 @@
 // what closing and opening again keep.
 
 #include <array>
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "SpliceFixture.h"
 #include "splice/SpliceWindowSlots.h"
@@ -117,6 +119,29 @@ TEST_F(SpliceWindow, SpliceShowsTheKeptNumbersAndTheirCount) {
   run();
   EXPECT_EQ(splice_window::resultBox().text(), Text::fromBytes(std::string("10 11 13 14 15 16 17 18 19 30 31 32 33 "
                                                                            "35 36 37 38 39 56 ")));
+}
+
+// The worker splices while the user picks positions: the choices both store and read are
+// shared under uiLock (the ThreadSanitizer build checks it).
+TEST_F(SpliceWindow, PositionPicksWhileTheWorkerSplices) {
+  openWindow();
+  fill(1, "前二", "12 ");
+  chooseTarget("前二");
+  std::atomic<bool> stop{false};
+  std::thread worker([&stop] {
+    while (!stop) {
+      LockHold hold(*globals().uiLock);
+      runSplice();
+    }
+  });
+  for (int i = 0; i < 100; ++i) {
+    ui::headless::selectItem(slot(1).positionCombo, item(i % 2 == 0 ? "后二" : "前二"));
+    ui::headless::selectItem(splice_window::targetCombo(), item(i % 2 == 0 ? "万位" : "前二"));
+  }
+  stop = true;
+  worker.join();
+  run();
+  EXPECT_EQ(splice_window::resultBox().text(), Text("12 "));
 }
 
 TEST_F(SpliceWindow, KeepAndKillAlwaysHoldOppositeTicks) {
