@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "betting/BetCalculatorWindow.h"
+#include "betting/BetSchemeWindow.h"
 #include "direct_plan/DirectPlanWindow.h"
 #include "splice/SpliceServices.h"
 
@@ -10,7 +11,7 @@ const std::array<ToolButton, 9>& toolButtons() {
   static const std::array<ToolButton, 9> buttons{{
       {"超级按钮19", "拼接交集", 15, 350, openSpliceWindowFromHome},
       {"超级按钮20", "倍投计算", 126, 350, openBetCalculatorWindow},
-      {"超级按钮21", "高级倍投", 237, 350, nullptr},  // BetSchemeWindow
+      {"超级按钮21", "高级倍投", 237, 350, openBetSchemeWindow},
       {"超级按钮7", "号码走势", 348, 350, nullptr},   // TrendWindow
       {"超级按钮9", "综合计划", 459, 350, nullptr},   // CombinedPlanWindow
       {"超级按钮13", "直推计划", 573, 350, openDirectPlanWindow},

@@ -26,7 +26,8 @@ TEST_F(ToolWindows, DirectPlanButtonLoadsOneWindowAndBringsItBack) {
 }
 
 TEST_F(ToolWindows, BettingButtonsLoadTheirWindowOnce) {
-  const std::pair<const char*, Text> buttons[] = {{"超级按钮20", "Vorlix-倍投计算"_gbk}};
+  const std::pair<const char*, Text> buttons[] = {{"超级按钮20", "Vorlix-倍投计算"_gbk},
+                                                    {"超级按钮21", "Vorlix-高级倍投"_gbk}};
   for (const auto& [button, title] : buttons) {
     const int windows = windowCount();
     ui::headless::click(h.control(button));
@@ -39,7 +40,7 @@ TEST_F(ToolWindows, BettingButtonsLoadTheirWindowOnce) {
 // Until their windows are built these buttons open nothing and show nothing.
 TEST_F(ToolWindows, ButtonsOfWindowsNotBuiltYetDoNothing) {
   const int windows = windowCount();
-  for (const char* name : {"超级按钮21", "超级按钮7", "超级按钮9", "超级按钮14",
+  for (const char* name : {"超级按钮7", "超级按钮9", "超级按钮14",
                            "超级按钮15", "超级按钮18"}) {
     ui::headless::click(h.control(name));
   }

@@ -12,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
 #include "betting/BetCalculatorWindow.h"
+#include "betting/BetSchemeWindow.h"
 #include "direct_plan/DirectPlanWindow.h"
 #include "plan/PlanTabButtons.h"
 #include "plan/PlanTabPages.h"
@@ -89,6 +90,26 @@ void showRateTable(ui::Control) {
   calculateMultipleBets();
 }
 
+// The scheme editor with three names and the rows of the first, as loading shows them.
+void showSchemeRows(ui::Control window) {
+  ui::Control names = ui::controlByName(window, "高级倍投高级表格1");
+  names.setRowHeight(26);
+  names.setCellText(0, 0, "方案名称"_gbk);
+  for (const Text& name : {"稳健一"_gbk, "翻倍二"_gbk, "三局回头"_gbk}) names.insertRow(names.rowCount(), name);
+  names.setAlignment(0, 0, names.rowCount() - 1, 0, 2);
+  ui::Control rows = ui::controlByName(window, "高级倍投高级表格2");
+  rows.setRowHeight(26);
+  const char* cells[4][4] = {{"局数", "倍数", "中后", "挂后"},
+                             {"第1局", "1", "第1局", "第2局"},
+                             {"第2局", "2", "第1局", "第3局"},
+                             {"第3局", "4", "第1局", "第1局"}};
+  rows.setRowCount(4);
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) rows.setCellText(r, c, fromUtf8(cells[r][c]));
+  }
+  rows.setAlignment(0, 0, 3, 3, 2);
+}
+
 const ShownWindow kWindows[] = {
     {"fixture-every-kind", fixture::everyKindWindow},
     {"splash", splashWindowLayout, true},
@@ -97,6 +118,7 @@ const ShownWindow kWindows[] = {
     {"main-plan-tab", mainWindowLayout, false, showStartedPlanTab},
     {"splice", spliceWindowLayout, false, showFilledSplice},
     {"bet-calculator", betCalculatorWindowLayout, false, showRateTable},
+    {"bet-schemes", betSchemeWindowLayout, false, showSchemeRows},
 };
 
 // The designed window alone: its handlers need the program's data, which a look does not.
