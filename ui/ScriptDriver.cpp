@@ -6,6 +6,7 @@
 #include <istream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -232,8 +233,10 @@ class Driver {
     return w;
   }
 
+  // "-" names the window itself.
   Control control(const std::string& title, const std::string& designed) {
     Control w = window(title);
+    if (designed == "-") return w;
     std::string name = designed;
     int copy = 1;
     if (auto hash = designed.rfind('#'); hash != std::string::npos && hash > 0) {
@@ -320,6 +323,10 @@ int run(std::istream& script, std::ostream& out, std::ostream& err, const Option
       ++lineNumber;
       auto fields = splitFields(line);
       if (fields.empty() || fields[0].starts_with("#")) continue;
+      if (const std::optional<int> ended = headless::programExitCode()) {
+        throw Failure{*ended, "the program has ended (exit status " + std::to_string(*ended) + "); " + fields[0] +
+                                  " and what follows were not run"};
+      }
       if (fields[0] == "quit") {
         driver.quit();
         return 0;

@@ -27,7 +27,9 @@ std::vector<std::string> splitFields(const std::string& line);
 // Runs every command of the script (UTF-8, one a line; empty lines and lines starting
 // with '#' are skipped) and prints results to out as UTF-8. Returns 0 when every command
 // ran; stops at the first unknown window, control, property or command (message on err)
-// and returns 2; 3 when a wait ran out of time or a screenshot could not be made.
+// and returns 2; 3 when a wait ran out of time or a screenshot could not be made. A command
+// after the program has ended is not run: the message says so and the program's exit
+// status is returned. A control named "-" is the window itself.
 int run(std::istream& script, std::ostream& out, std::ostream& err, const Options& options = {});
 
 }  // namespace script

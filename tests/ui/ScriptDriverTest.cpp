@@ -125,6 +125,44 @@ TEST_F(ScriptDriver, DrawReturnsOnceADrawIsProcessedAfterItStarted) {
   EXPECT_EQ(out.str(), "0\n");
 }
 
+TEST_F(ScriptDriver, ReadsAWindowAsItself) {
+  const ScriptRun run = runScript(
+      "get 测试窗口 - position\n"
+      "get 测试窗口 - caption\n"
+      "get 测试窗口 - width\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, std::to_string(window.position()) + "\n测试窗口\n" + std::to_string(window.width()) + "\n");
+}
+
+const ui::WindowLayout& endingWindow() {
+  static const ui::WindowLayout layout = [] {
+    ui::WindowLayout l;
+    l.title = "结束窗口"_gbk;
+    l.width = 200;
+    l.height = 100;
+    ui::ControlSpec button;
+    button.name = "按钮1";
+    button.kind = ui::Kind::Button;
+    button.width = 80;
+    button.height = 24;
+    button.on.clicked = [] { ui::endProgram(7); };
+    l.controls.push_back(button);
+    return l;
+  }();
+  return layout;
+}
+
+TEST_F(ScriptDriver, CommandsAfterTheProgramEndedFailWithItsExitStatus) {
+  ui::loadWindow(endingWindow());
+  const ScriptRun run = runScript(
+      "click 结束窗口 按钮1\n"
+      "get 测试窗口 - position\n"
+      "windows\n");
+  EXPECT_EQ(run.status, 7);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("line 2: the program has ended (exit status 7)"), std::string::npos) << run.err;
+}
+
 TEST_F(ScriptDriver, QuitClosesEveryWindow) {
   const ScriptRun run = runScript("quit\nclick 测试窗口 按钮1\n");
   EXPECT_EQ(run.status, 0) << run.err;

@@ -44,7 +44,9 @@ int driveProgram(std::istream& script) {
   } else {
     status = ui::script::run(script, std::cout, std::cerr);
   }
-  std::istringstream quit("quit\n");
+  // A script that ended the program (its close button) ends with the program's own status.
+  if (status == 0) status = ui::headless::programExitCode().value_or(0);
+  std::istringstream quit(ui::headless::programExitCode() ? "" : "quit\n");
   const int quitStatus = ui::script::run(quit, std::cout, std::cerr);
   std::cout.flush();
   if (quitStatus != 0) {
