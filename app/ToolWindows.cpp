@@ -4,6 +4,7 @@
 #include "betting/BetCalculatorWindow.h"
 #include "betting/BetSchemeWindow.h"
 #include "direct_plan/DirectPlanWindow.h"
+#include "filters/FourDigitFilterWindow.h"
 #include "splice/SpliceServices.h"
 
 const std::array<ToolButton, 9>& toolButtons() {
@@ -17,7 +18,7 @@ const std::array<ToolButton, 9>& toolButtons() {
       {"超级按钮13", "直推计划", 573, 350, openDirectPlanWindow},
       {"超级按钮14", "二星缩水", 15, 398, nullptr},  // TwoDigitFilterWindow
       {"超级按钮15", "三星缩水", 126, 398, nullptr},  // ThreeDigitFilterWindow
-      {"超级按钮18", "四星缩水", 240, 398, nullptr},  // FourDigitFilterWindow
+      {"超级按钮18", "四星缩水", 240, 398, openFourDigitFilterWindow},
   }};
   return buttons;
 }

@@ -37,11 +37,21 @@ TEST_F(ToolWindows, BettingButtonsLoadTheirWindowOnce) {
   }
 }
 
+TEST_F(ToolWindows, FourDigitFilterButtonLoadsOneWindow) {
+  ASSERT_TRUE(ui::headless::click(h.control("超级按钮18")));
+  ui::Control filter = ui::findWindow("四星缩水"_gbk);
+  ASSERT_TRUE(filter.exists());
+  const int windows = windowCount();
+  ui::headless::click(h.control("超级按钮18"));
+  EXPECT_EQ(windowCount(), windows);
+  EXPECT_EQ(ui::findWindow("四星缩水"_gbk), filter);
+}
+
 // Until their windows are built these buttons open nothing and show nothing.
 TEST_F(ToolWindows, ButtonsOfWindowsNotBuiltYetDoNothing) {
   const int windows = windowCount();
   for (const char* name : {"超级按钮7", "超级按钮9", "超级按钮14",
-                           "超级按钮15", "超级按钮18"}) {
+                           "超级按钮15"}) {
     ui::headless::click(h.control(name));
   }
   EXPECT_EQ(windowCount(), windows);

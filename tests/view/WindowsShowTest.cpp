@@ -14,6 +14,8 @@
 #include "betting/BetCalculatorWindow.h"
 #include "betting/BetSchemeWindow.h"
 #include "direct_plan/DirectPlanWindow.h"
+#include "filters/FourDigitFilterEngine.h"
+#include "filters/FourDigitFilterWindow.h"
 #include "plan/PlanTabButtons.h"
 #include "plan/PlanTabPages.h"
 #include "platform/Pictures.h"
@@ -110,11 +112,26 @@ void showSchemeRows(ui::Control window) {
   rows.setAlignment(0, 0, 3, 3, 2);
 }
 
+// The four-digit filter with its copied cells, a few of them selected, and a result.
+void showFourDigitFilter(ui::Control window) {
+  allocateGlobals();
+  List<Text>& conditions = globals().fourDigitConditions;
+  conditions[static_cast<int>(FourDigitCondition::KillThousands) + 1] = "09";
+  conditions[static_cast<int>(FourDigitCondition::BankerDigits1) + 1] = "5";
+  conditions[static_cast<int>(FourDigitCondition::BankerCounts1) + 1] = "1";
+  conditions[static_cast<int>(FourDigitCondition::KillBigSmall) + 1] = "大大大大,小小小小,"_gbk;
+  conditions[static_cast<int>(FourDigitCondition::KillRoads) + 1] = "0000,1212,";
+  ui::controlByName(window, "高级选择夹1").hideTab(5);
+  buildFilterRows(window, fourDigitFilterPanel());
+  ui::controlByName(window, "超级编辑框1").setText("0123 4567 ");
+}
+
 const ShownWindow kWindows[] = {
     {"fixture-every-kind", fixture::everyKindWindow},
     {"splash", splashWindowLayout, true},
     {"main", mainWindowLayout},
     {"direct-plan", directPlanWindowLayout},
+    {"four-digit-filter", fourDigitFilterWindowLayout, false, showFourDigitFilter},
     {"main-plan-tab", mainWindowLayout, false, showStartedPlanTab},
     {"splice", spliceWindowLayout, false, showFilledSplice},
     {"bet-calculator", betCalculatorWindowLayout, false, showRateTable},
