@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/qt/CaptionFit.h"
 #include "ui/qt/GridWidget.h"
 #include "ui/qt/Look.h"
 #include "ui/qt/PictureFace.h"
@@ -154,20 +155,13 @@ class LabelWidget : public PassiveControl {
     if (back_.isValid()) p.fillRect(rect(), back_);
     if (caption_.isEmpty()) return;
     p.setPen(text_.isValid() ? text_ : QColor(Qt::black));
-    const QFontMetrics fm(font());
-    const int advance = fm.horizontalAdvance(caption_);
-    const bool roomForLines = height() >= 2 * fm.lineSpacing();
-    if (caption_.contains(QLatin1Char('\n')) || (advance > width() && roomForLines)) {
-      p.drawText(rect(), horizontalFlag(alignment_) | Qt::AlignTop | Qt::TextWordWrap, caption_);
-      return;
+    const CaptionFit fit = fitCaption(font(), caption_, size());
+    p.setFont(fit.font);
+    // One line sits in the middle of its box; several start at the top.
+    for (int i = 0; i < fit.lines.size(); ++i) {
+      const QRect line(0, i * fit.lineStep, width(), fit.lineStep);
+      p.drawText(line, horizontalFlag(alignment_) | Qt::AlignVCenter, fit.lines[i]);
     }
-    if (advance > width() && width() > 0) {
-      // The layouts were measured with narrower glyphs: condense a line that would not fit.
-      QFont narrow = font();
-      narrow.setStretch(std::max(70, 100 * width() / advance));
-      p.setFont(narrow);
-    }
-    p.drawText(rect(), horizontalFlag(alignment_) | Qt::AlignVCenter, caption_);
   }
 
  private:
