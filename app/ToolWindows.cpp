@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "betting/BetCalculatorWindow.h"
 #include "betting/BetSchemeWindow.h"
+#include "combined_plan/CombinedPlanWindow.h"
 #include "direct_plan/DirectPlanWindow.h"
 #include "filters/FourDigitFilterWindow.h"
 #include "splice/SpliceServices.h"
@@ -14,7 +15,7 @@ const std::array<ToolButton, 9>& toolButtons() {
       {"超级按钮20", "倍投计算", 126, 350, openBetCalculatorWindow},
       {"超级按钮21", "高级倍投", 237, 350, openBetSchemeWindow},
       {"超级按钮7", "号码走势", 348, 350, nullptr},   // TrendWindow
-      {"超级按钮9", "综合计划", 459, 350, nullptr},   // CombinedPlanWindow
+      {"超级按钮9", "综合计划", 459, 350, openCombinedPlanWindow},
       {"超级按钮13", "直推计划", 573, 350, openDirectPlanWindow},
       {"超级按钮14", "二星缩水", 15, 398, nullptr},  // TwoDigitFilterWindow
       {"超级按钮15", "三星缩水", 126, 398, nullptr},  // ThreeDigitFilterWindow

@@ -13,11 +13,6 @@ Text resultLine(const std::vector<Text>& cells, const Text& marker) {
   return line.append(marker).take();
 }
 
-RowOutcome rowOutcome(bool hit, int counter, int planLength) {
-  if (hit) return RowOutcome::Hit;
-  return counter == planLength ? RowOutcome::Expired : RowOutcome::Pending;
-}
-
 Text mergeHistoryLine(const Text& history, const Text& line) {
   const List<Text> lines = splitText(history, "\r\n");
   TextBuilder merged;

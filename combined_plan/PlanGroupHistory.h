@@ -1,5 +1,5 @@
 #pragma once
-// What a new draw makes of a plan-group row, and the row's history of result lines.
+// A plan-group row's result lines and its history of them.
 //
 // A result line is the row's cells joined by single blanks, then a marker: " 中" hit,
 // " 挂" missed with its periods used up, " 等开" pending. A row's history holds its lines
@@ -15,11 +15,6 @@ const Text& missLineMarker();
 const Text& pendingLineMarker();
 
 Text resultLine(const std::vector<Text>& cells, const Text& marker);
-
-enum class RowOutcome { Hit, Expired, Pending };
-// counter counts the draws since the plan was shown, this one included; a plan expires only
-// when it equals the plan length, so a length lowered below it waits for a hit.
-RowOutcome rowOutcome(bool hit, int counter, int planLength);
 
 // The history with its last line replaced by line; an empty history becomes line.
 Text mergeHistoryLine(const Text& history, const Text& line);

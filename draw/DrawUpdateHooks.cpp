@@ -1,5 +1,6 @@
 #include "draw/DrawUpdateHooks.h"
 
+#include "combined_plan/CombinedPlanWindow.h"
 #include "direct_plan/DirectPlanWindow.h"
 #include "plan/PlanTabScoring.h"
 
@@ -12,7 +13,7 @@ DrawUpdateHooks programDrawUpdates() {
   return DrawUpdateHooks{
       .updatePlanTabs = updatePlanTabs,
       .updateDirectPlan = updateDirectPlan,
-      .updateCombinedPlans = noUpdateYet,
+      .updateCombinedPlans = updateCombinedPlans,
       .appendFrontTrendDraw = noUpdateYet,
       .appendMiddleTrendDraw = noUpdateYet,
       .appendBackTrendDraw = noUpdateYet,

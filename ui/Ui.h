@@ -90,6 +90,9 @@ struct ControlSpec {
   // Grid
   int rows = 1, columns = 1, fixedRows = 1, fixedColumns = 0;
   std::vector<int> columnWidths;
+  int rowHeight = 24;
+  int cellBackColor = kDefaultColor;
+  int fixedBackColor = kDefaultColor;
   Handlers on;
 };
 

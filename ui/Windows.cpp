@@ -66,6 +66,9 @@ std::unique_ptr<ControlState> stateFromSpec(const ControlSpec& design, ControlRe
       detail::initGrid(c->grid, design.rows, design.columns, design.columnWidths);
       c->grid.fixedRows = design.fixedRows;
       c->grid.fixedColumns = design.fixedColumns;
+      c->grid.rowHeight = design.rowHeight;
+      c->grid.cellBackColor = design.cellBackColor;
+      c->grid.fixedBackColor = design.fixedBackColor;
       if (design.backColor != kDefaultColor) c->grid.gridBackColor = design.backColor;
       break;
     default:

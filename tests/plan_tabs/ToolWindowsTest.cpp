@@ -50,7 +50,7 @@ TEST_F(ToolWindows, FourDigitFilterButtonLoadsOneWindow) {
 // Until their windows are built these buttons open nothing and show nothing.
 TEST_F(ToolWindows, ButtonsOfWindowsNotBuiltYetDoNothing) {
   const int windows = windowCount();
-  for (const char* name : {"超级按钮7", "超级按钮9", "超级按钮14",
+  for (const char* name : {"超级按钮7", "超级按钮14",
                            "超级按钮15"}) {
     ui::headless::click(h.control(name));
   }
