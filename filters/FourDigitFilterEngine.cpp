@@ -136,9 +136,24 @@ bool holdsSomething(const Text& box) { return box.bytes().find_first_not_of(" \t
 std::array<std::bitset<10>, 4> coveredByEveryLine(const Text& lines) {
   std::array<std::bitset<10>, 4> covered;
   for (auto& position : covered) position.set();
-  for (const Text& line : splitText(lines, "\n")) {
-    const List<Text> parts = splitText(line, "*");
-    for (int p = 0; p < 4; ++p) covered[static_cast<std::size_t>(p)] &= p < parts.count() ? digitsIn(parts[p + 1]) : 0;
+  const std::string_view bytes = lines.bytes();
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    // A line of fewer than four parts lacks a part, which holds no digit.
+    std::array<std::bitset<10>, 4> line;
+    std::size_t part = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      const char c = bytes[i];
+      if (c == '*') {
+        ++part;
+      } else if (c >= '0' && c <= '9' && part < 4) {
+        line[part].set(static_cast<std::size_t>(c - '0'));
+      }
+    }
+    for (std::size_t p = 0; p < 4; ++p) covered[p] &= line[p];
+    start = end + 1;
   }
   return covered;
 }
