@@ -45,6 +45,22 @@ ui::ControlSpec titleButton(std::string name, int left, std::string_view face, u
 
 int toolFrameColor() { return rgbColor(0, 136, 255); }
 
+int toolPageColor() { return rgbColor(238, 243, 251); }
+
+ui::WindowLayout toolWindowLayout(const Text& title, int width, int height, const ToolFrameButtons& buttons) {
+  ui::WindowLayout l;
+  l.title = title;
+  l.left = 50;
+  l.top = 50;
+  l.width = width;
+  l.height = height;
+  l.drawsOwnTitleBand = true;
+  l.backColor = toolPageColor();
+  l.icon = asset("icon-32");
+  l.controls = toolWindowFrame(width, height, buttons);
+  return l;
+}
+
 std::vector<ui::ControlSpec> toolWindowFrame(int width, int height, const ToolFrameButtons& buttons) {
   return {
       filledLabel("标签1", 0, 0, width, kBandHeight),

@@ -21,3 +21,9 @@ struct ToolFrameButtons {
 
 // The frame's eight controls for a window of width x height, in the layout's order.
 std::vector<ui::ControlSpec> toolWindowFrame(int width, int height, const ToolFrameButtons& buttons);
+
+// The tool windows' page colour, RGB(238, 243, 251).
+int toolPageColor();
+// A tool window's layout with its frame and nothing else yet: first placed at (50, 50),
+// frameless, on the page colour, with the program's icon.
+ui::WindowLayout toolWindowLayout(const Text& title, int width, int height, const ToolFrameButtons& buttons);

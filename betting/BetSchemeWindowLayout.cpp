@@ -1,59 +1,17 @@
-#include <string>
-#include <utility>
+#include <vector>
 
 #include "app/ToolWindowFrame.h"
-#include "assets/Assets.h"
 #include "betting/BetSchemeWindow.h"
+#include "betting/BettingControls.h"
 
 namespace {
 
+using namespace betting_layout;
 using ui::ControlSpec;
 using ui::Kind;
 
 constexpr int kWidth = 745;
 constexpr int kHeight = 619;
-const int kPageBack = rgbColor(238, 243, 251);
-
-ControlSpec placed(std::string name, Kind kind, std::string parent, int left, int top, int width, int height) {
-  ControlSpec c;
-  c.name = std::move(name);
-  c.kind = kind;
-  c.parent = std::move(parent);
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  c.fontName = "微软雅黑"_gbk;
-  c.fontHeight = 14;
-  return c;
-}
-
-ControlSpec panel(std::string name, int left, int top, int width, int height) {
-  ControlSpec c = placed(std::move(name), Kind::ShapeBox, "", left, top, width, height);
-  c.backColor = kPageBack;
-  return c;
-}
-
-ControlSpec label(std::string name, std::string parent, int left, int top, int width, Text text) {
-  ControlSpec c = placed(std::move(name), Kind::Label, std::move(parent), left, top, width, 26);
-  c.caption = std::move(text);
-  return c;
-}
-
-ControlSpec box(std::string name, std::string parent, int left, int top, int width, Text initial) {
-  ControlSpec c = placed(std::move(name), Kind::EditBox, std::move(parent), left, top, width, 26);
-  c.caption = std::move(initial);
-  return c;
-}
-
-ControlSpec button(std::string name, std::string parent, int left, int top, int width, Text text, ui::Handler clicked) {
-  ControlSpec c = placed(std::move(name), Kind::ImageButton, std::move(parent), left, top, width, 26);
-  c.caption = std::move(text);
-  c.picture = asset("button-action");
-  c.pressedPicture = asset("button-action-pressed");
-  c.on.clicked = clicked;
-  return c;
-}
 
 ControlSpec grid(std::string name, std::string parent, int width, std::vector<int> columnWidths) {
   ControlSpec c = placed(std::move(name), Kind::Grid, std::move(parent), 3, 3, width, 485);
@@ -116,21 +74,12 @@ void addRowsPanel(std::vector<ControlSpec>& out) {
 
 const ui::WindowLayout& betSchemeWindowLayout() {
   static const ui::WindowLayout layout = [] {
-    ui::WindowLayout l;
-    l.title = "Vorlix-高级倍投"_gbk;
-    l.left = 50;
-    l.top = 50;
-    l.width = kWidth;
-    l.height = kHeight;
-    l.drawsOwnTitleBand = true;
-    l.backColor = kPageBack;
-    l.icon = asset("icon-32");
+    ui::WindowLayout l = toolWindowLayout("Vorlix-高级倍投"_gbk, kWidth, kHeight,
+                                          {.minimiseLeft = 665,
+                                           .closeLeft = 705,
+                                           .minimise = minimiseBetSchemeWindow,
+                                           .close = closeBetSchemeWindow});
     l.on.created = onBetSchemeWindowCreated;
-    l.controls = toolWindowFrame(kWidth, kHeight,
-                                 {.minimiseLeft = 665,
-                                  .closeLeft = 705,
-                                  .minimise = minimiseBetSchemeWindow,
-                                  .close = closeBetSchemeWindow});
     // This window's side edges start a little below its top.
     for (ControlSpec& c : l.controls) {
       if (c.name == "标签2") c.top = 8;

@@ -13,7 +13,7 @@ using ui::Kind;
 
 constexpr int kWidth = 989;
 constexpr int kHeight = 563;
-const int kPageBack = rgbColor(238, 243, 251);
+const int kPageBack = toolPageColor();
 
 // Every control below the title band lies in this panel, placed relative to it.
 ControlSpec inPanel(std::string name, Kind kind, int left, int top, int width, int height) {
@@ -98,22 +98,13 @@ void addPanel(std::vector<ControlSpec>& out) {
 
 const ui::WindowLayout& directPlanWindowLayout() {
   static const ui::WindowLayout layout = [] {
-    ui::WindowLayout l;
-    l.title = "Vorlix-直推计划"_gbk;
-    l.left = 50;
-    l.top = 50;
-    l.width = kWidth;
-    l.height = kHeight;
-    l.drawsOwnTitleBand = true;
-    l.backColor = kPageBack;
-    l.icon = asset("icon-32");
+    ui::WindowLayout l = toolWindowLayout("Vorlix-直推计划"_gbk, kWidth, kHeight,
+                                          {.minimiseLeft = 907,
+                                           .closeLeft = 951,
+                                           .minimise = minimiseDirectPlanWindow,
+                                           .close = closeDirectPlanWindow});
     l.on.created = onDirectPlanWindowCreated;
     l.on.closing = onDirectPlanWindowClosing;
-    l.controls = toolWindowFrame(kWidth, kHeight,
-                                 {.minimiseLeft = 907,
-                                  .closeLeft = 951,
-                                  .minimise = minimiseDirectPlanWindow,
-                                  .close = closeDirectPlanWindow});
     addPanel(l.controls);
     return l;
   }();
