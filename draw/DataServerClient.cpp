@@ -3,9 +3,20 @@
 #include "app/Globals.h"
 #include "platform/Http.h"
 
-Bytes fetchBytes(const Text& url) { return httpGet(url); }
+#include <utility>
 
-Text fetchText(const Text& url) { return toText(httpGet(url)); }
+namespace {
+Fetcher& fetcher() {
+  static Fetcher installed;
+  return installed;
+}
+}  // namespace
+
+void setFetcher(Fetcher f) { fetcher() = std::move(f); }
+
+Bytes fetchBytes(const Text& url) { return fetcher() ? fetcher()(url) : httpGet(url); }
+
+Text fetchText(const Text& url) { return toText(fetchBytes(url)); }
 
 Text fetchStartupFile(const Text& name) { return fetchText(globals().dataServerBase + "/" + name); }
 

@@ -3,6 +3,8 @@
 // body read as text up to its first zero byte, whatever the HTTP status. A failure or an
 // empty answer gives the empty text.
 
+#include <functional>
+
 #include "platform/List.h"
 #include "platform/Text.h"
 
@@ -13,3 +15,8 @@ Text fetchStartupFile(const Text& name);
 // Line `lottery` of a URL list; the empty text when the list has no such line, so a
 // lottery without a URL reads like a failed download.
 Text lotteryUrl(const List<Text>& urls, int lottery);
+
+// Answers every download from memory instead of HTTP (tests, fuzz targets); an empty
+// function puts HTTP back. Installed before the program starts, removed after it ended.
+using Fetcher = std::function<Bytes(const Text& url)>;
+void setFetcher(Fetcher fetcher);

@@ -1,0 +1,14 @@
+// Bytes that claim to be a JPEG picture (a banner from the data server): a picture of a sane
+// size, or none.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "PictureChecks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Bytes bytes(reinterpret_cast<const char*>(data), size);
+  checkDecodedPicture(decodeJpeg(bytes));
+  checkDecodedPicture(decodePicture(bytes));
+  return 0;
+}
