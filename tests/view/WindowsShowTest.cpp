@@ -13,6 +13,7 @@
 #include "app/SplashWindow.h"
 #include "betting/BetCalculatorWindow.h"
 #include "betting/BetSchemeWindow.h"
+#include "combined_plan/CombinedPlanWindow.h"
 #include "direct_plan/DirectPlanWindow.h"
 #include "filters/FourDigitFilterEngine.h"
 #include "filters/FourDigitFilterWindow.h"
@@ -126,11 +127,34 @@ void showFourDigitFilter(ui::Control window) {
   ui::controlByName(window, "超级编辑框1").setText("0123 4567 ");
 }
 
+// CombinedPlanWindow started on 09182 and brought through three draws: rows hit, missed and
+// pending, the history grids with their coloured blocks.
+void showCombinedPlanAfterDraws(ui::Control) {
+  allocateGlobals();
+  Globals& g = globals();
+  g.uiLock = std::make_unique<Lock>();
+  g.historyNumbers = {"00000", "01010", "02020", "03030", "04040", "05050", "09182"};
+  g.historyPeriods = {"P0117", "P0118", "P0119", "P0120", "P0121", "P0122", "P0123"};
+  g.latestNumbers = "09182";
+  g.latestPeriod = "P0123";
+  onCombinedPlanWindowCreated();
+  int period = 124;
+  for (const Text& numbers : {Text("18200"), Text("88888"), Text("08800")}) {
+    LockHold hold(*g.uiLock);
+    g.latestNumbers = numbers;
+    g.latestPeriod = Text("P0") + toText(period++);
+    g.historyNumbers.append(g.latestNumbers);
+    g.historyPeriods.append(g.latestPeriod);
+    updateCombinedPlans();
+  }
+}
+
 const ShownWindow kWindows[] = {
     {"fixture-every-kind", fixture::everyKindWindow},
     {"splash", splashWindowLayout, true},
     {"main", mainWindowLayout},
     {"direct-plan", directPlanWindowLayout},
+    {"combined-plan", combinedPlanWindowLayout, false, showCombinedPlanAfterDraws},
     {"four-digit-filter", fourDigitFilterWindowLayout, false, showFourDigitFilter},
     {"main-plan-tab", mainWindowLayout, false, showStartedPlanTab},
     {"splice", spliceWindowLayout, false, showFilledSplice},
