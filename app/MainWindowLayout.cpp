@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/MainWindow.h"
+#include "app/ToolWindowFrame.h"
 #include "app/ToolWindows.h"
 #include "assets/Assets.h"
 #include "draw/LotterySwitch.h"
@@ -18,15 +19,7 @@ constexpr int kBandBlue = 0xD76900;  // rgb(0, 105, 215)
 const int kPageBack = rgbColor(238, 243, 251);
 
 ControlSpec place(std::string name, Kind kind, std::string parent, int left, int top, int width, int height) {
-  ControlSpec c;
-  c.name = std::move(name);
-  c.kind = kind;
-  c.parent = std::move(parent);
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
+  return placedControl(name, kind, parent, left, top, width, height);
 }
 
 ControlSpec onHomeTab(ControlSpec c) {

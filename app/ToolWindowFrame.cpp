@@ -11,14 +11,7 @@ constexpr int kBandHeight = 40;
 constexpr int kEdge = 3;
 
 ui::ControlSpec placed(std::string name, ui::Kind kind, int left, int top, int width, int height) {
-  ui::ControlSpec c;
-  c.name = std::move(name);
-  c.kind = kind;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
+  return placedControl(name, kind, "", left, top, width, height);
 }
 
 ui::ControlSpec filledLabel(std::string name, int left, int top, int width, int height) {
@@ -72,4 +65,17 @@ std::vector<ui::ControlSpec> toolWindowFrame(int width, int height, const ToolFr
       titleButton("超级按钮1", buttons.minimiseLeft, "minimise", buttons.minimise),
       titleButton("超级按钮2", buttons.closeLeft, "close", buttons.close),
   };
+}
+
+ui::ControlSpec placedControl(std::string_view name, ui::Kind kind, std::string_view parent, int left, int top,
+                              int width, int height) {
+  ui::ControlSpec c;
+  c.name = std::string(name);
+  c.kind = kind;
+  c.parent = std::string(parent);
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  return c;
 }

@@ -5,6 +5,7 @@
 // right edge, "标签3" bottom edge, "图片框8" icon, "图片框10" title picture, "超级按钮1"
 // minimise, "超级按钮2" close.
 
+#include <string_view>
 #include <vector>
 
 #include "ui/Ui.h"
@@ -27,3 +28,7 @@ int toolPageColor();
 // A tool window's layout with its frame and nothing else yet: first placed at (50, 50),
 // frameless, on the page colour, with the program's icon.
 ui::WindowLayout toolWindowLayout(const Text& title, int width, int height, const ToolFrameButtons& buttons);
+
+// A layout row with its kind, container ("" for the window) and place.
+ui::ControlSpec placedControl(std::string_view name, ui::Kind kind, std::string_view parent, int left, int top,
+                              int width, int height);

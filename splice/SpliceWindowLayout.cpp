@@ -14,20 +14,7 @@ using ui::Kind;
 
 constexpr int kWidth = 1130;
 constexpr int kHeight = 633;
-const int kPageBack = rgbColor(238, 243, 251);
-
-ControlSpec placed(std::string_view name, Kind kind, std::string_view parent, int left, int top, int width,
-                   int height) {
-  ControlSpec c;
-  c.name = std::string(name);
-  c.kind = kind;
-  c.parent = std::string(parent);
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
-}
+const int kPageBack = toolPageColor();
 
 // Labels, check boxes and combo boxes share the font and the page colour.
 ControlSpec styled(ControlSpec c) {
@@ -39,14 +26,14 @@ ControlSpec styled(ControlSpec c) {
 
 ControlSpec label(std::string_view name, std::string_view parent, int left, int top, int width, int height,
                   Text caption) {
-  ControlSpec c = styled(placed(name, Kind::Label, parent, left, top, width, height));
+  ControlSpec c = styled(placedControl(name, Kind::Label, parent, left, top, width, height));
   c.caption = std::move(caption);
   return c;
 }
 
 ControlSpec check(std::string_view name, std::string_view parent, int left, int top, int width, int height,
                   Text caption, int checked, ui::Handler clicked) {
-  ControlSpec c = styled(placed(name, Kind::CheckBox, parent, left, top, width, height));
+  ControlSpec c = styled(placedControl(name, Kind::CheckBox, parent, left, top, width, height));
   c.caption = std::move(caption);
   c.checked = checked;
   c.on.clicked = clicked;
@@ -55,7 +42,7 @@ ControlSpec check(std::string_view name, std::string_view parent, int left, int 
 
 ControlSpec combo(std::string_view name, std::string_view parent, int left, int top, int width,
                   std::vector<Text> items, int selected, ui::Handler itemSelected) {
-  ControlSpec c = styled(placed(name, Kind::ComboBox, parent, left, top, width, 25));
+  ControlSpec c = styled(placedControl(name, Kind::ComboBox, parent, left, top, width, 25));
   c.items = std::move(items);
   c.selectedIndex = selected;
   c.on.itemSelected = itemSelected;
@@ -64,7 +51,7 @@ ControlSpec combo(std::string_view name, std::string_view parent, int left, int 
 
 ControlSpec button(std::string_view name, std::string_view parent, int left, int top, int width, Text caption,
                    ui::Handler clicked) {
-  ControlSpec c = placed(name, Kind::ImageButton, parent, left, top, width, 26);
+  ControlSpec c = placedControl(name, Kind::ImageButton, parent, left, top, width, 26);
   c.fontName = "微软雅黑"_gbk;
   c.fontHeight = 14;
   c.caption = std::move(caption);
@@ -75,7 +62,7 @@ ControlSpec button(std::string_view name, std::string_view parent, int left, int
 }
 
 ControlSpec shape(std::string_view name, std::string_view parent, int left, int top, int width, int height) {
-  return placed(name, Kind::ShapeBox, parent, left, top, width, height);
+  return placedControl(name, Kind::ShapeBox, parent, left, top, width, height);
 }
 
 std::vector<Text> positionList() {
@@ -98,7 +85,7 @@ void addSlot(std::vector<ControlSpec>& out, const SpliceSlotDesign& s, int k) {
   out.push_back(check(s.keep, s.panel, 5, 35, 35, 24, "留"_gbk, 1, toggleKeepKill));
   out.push_back(check(s.kill, s.panel, 47, 35, 35, 24, "杀"_gbk, 0, toggleKeepKill));
   out.push_back(check(s.tolerance, s.panel, 89, 35, 45, 24, "容错"_gbk, 1, nullptr));
-  ControlSpec numbers = placed(s.numbers, Kind::RichEditBox, s.panel, 4, 62, 133, 110);
+  ControlSpec numbers = placedControl(s.numbers, Kind::RichEditBox, s.panel, 4, 62, 133, 110);
   numbers.multiLine = true;
   numbers.tag = k + 10;
   out.push_back(numbers);
@@ -116,7 +103,7 @@ void addConditionPanel(std::vector<ControlSpec>& out) {
 
   const std::string_view panel = "外形框27";
   out.push_back(shape(panel, "外形框1", 5, 420, 727, 160));
-  ControlSpec result = placed("超级编辑框13", Kind::RichEditBox, panel, 5, 5, 520, 150);
+  ControlSpec result = placedControl("超级编辑框13", Kind::RichEditBox, panel, 5, 5, 520, 150);
   result.multiLine = true;
   out.push_back(result);
   out.push_back(label("标签15", panel, 530, 12, 88, 26, "拼接/交集位置"_gbk));
@@ -134,14 +121,14 @@ void addConditionPanel(std::vector<ControlSpec>& out) {
 void addVerificationPanel(std::vector<ControlSpec>& out) {
   const std::string_view panel = "外形框2";
   out.push_back(shape(panel, "", 745, 43, 378, 584));
-  ControlSpec grid = placed("高级表格1", Kind::Grid, panel, 5, 5, 368, 536);
+  ControlSpec grid = placedControl("高级表格1", Kind::Grid, panel, 5, 5, 368, 536);
   grid.rows = 1;
   grid.columns = 5;
   grid.fixedRows = 1;
   grid.fixedColumns = 0;
   out.push_back(grid);
   out.push_back(label("标签18", panel, 6, 548, 70, 28, "计划周期"_gbk));
-  ControlSpec cycle = placed("编辑框3", Kind::EditBox, panel, 78, 548, 40, 28);
+  ControlSpec cycle = placedControl("编辑框3", Kind::EditBox, panel, 78, 548, 40, 28);
   cycle.caption = "3";
   cycle.alignment = 2;
   out.push_back(cycle);
@@ -153,22 +140,11 @@ void addVerificationPanel(std::vector<ControlSpec>& out) {
 
 const ui::WindowLayout& spliceWindowLayout() {
   static const ui::WindowLayout layout = [] {
-    ui::WindowLayout l;
-    l.title = "Vorlix-万能拼接"_gbk;
-    l.left = 50;
-    l.top = 50;
-    l.width = kWidth;
-    l.height = kHeight;
-    l.drawsOwnTitleBand = true;
-    l.backColor = kPageBack;
-    l.icon = asset("icon-32");
+    ui::WindowLayout l = toolWindowLayout(
+        "Vorlix-万能拼接"_gbk, kWidth, kHeight,
+        {.minimiseLeft = 1049, .closeLeft = 1093, .minimise = minimiseSpliceWindow, .close = closeSpliceWindow});
     l.on.created = onSpliceWindowCreated;
     l.on.closing = onSpliceWindowClosing;
-    l.controls = toolWindowFrame(kWidth, kHeight,
-                                 {.minimiseLeft = 1049,
-                                  .closeLeft = 1093,
-                                  .minimise = minimiseSpliceWindow,
-                                  .close = closeSpliceWindow});
     addConditionPanel(l.controls);
     addVerificationPanel(l.controls);
     return l;
