@@ -6,6 +6,8 @@
 #include "combined_plan/CombinedPlanWindow.h"
 #include "direct_plan/DirectPlanWindow.h"
 #include "filters/FourDigitFilterWindow.h"
+#include "filters/ThreeDigitFilterWindow.h"
+#include "filters/TwoDigitFilterWindow.h"
 #include "splice/SpliceServices.h"
 
 const std::array<ToolButton, 9>& toolButtons() {
@@ -17,8 +19,8 @@ const std::array<ToolButton, 9>& toolButtons() {
       {"超级按钮7", "号码走势", 348, 350, nullptr},   // TrendWindow
       {"超级按钮9", "综合计划", 459, 350, openCombinedPlanWindow},
       {"超级按钮13", "直推计划", 573, 350, openDirectPlanWindow},
-      {"超级按钮14", "二星缩水", 15, 398, nullptr},  // TwoDigitFilterWindow
-      {"超级按钮15", "三星缩水", 126, 398, nullptr},  // ThreeDigitFilterWindow
+      {"超级按钮14", "二星缩水", 15, 398, openTwoDigitFilterWindow},
+      {"超级按钮15", "三星缩水", 126, 398, openThreeDigitFilterWindow},
       {"超级按钮18", "四星缩水", 240, 398, openFourDigitFilterWindow},
   }};
   return buttons;

@@ -3,70 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "filters/ConditionString.h"
+#include "filters/NumberFeatures.h"
+#include "filters/NumberBox.h"
 #include "plan/DrawMetrics.h"
 
 namespace {
 
 using C = TwoDigitCondition;
 
-// The features of a two-digit number that the panel's captions name.
-Text reducedDigitSum(const Text& number) {
-  const int sum = drawSumValue(number.bytes());
-  return toText(sum < 10 ? sum : sum / 10 + sum % 10);
-}
-
-Text digitClassPattern(const Text& number, int cls) {
-  static const std::array<std::array<const Text*, 2>, 3> names{{
-      {&"大"_gbk, &"小"_gbk}, {&"单"_gbk, &"双"_gbk}, {&"质"_gbk, &"合"_gbk}}};
-  static constexpr std::array<std::string_view, 3> members{"56789", "13579", "12357"};
-  const std::size_t k = static_cast<std::size_t>(cls - 1);
-  Text out;
-  for (char c : number.bytes()) out += *names[k][members[k].find(c) == std::string_view::npos ? 1 : 0];
-  return out;
-}
-
-Text roadPattern(const Text& number) {
-  std::string out;
-  for (char c : number.bytes()) out += static_cast<char>('0' + digitValue(c) % 3);
-  return Text::fromBytes(std::move(out));
-}
-
-Text twoDigitTags(const Text& number) {
-  const int a = digitValue(number.bytes()[0]);
-  const int b = digitValue(number.bytes()[1]);
-  Text tags = a > b ? "十 > 个"_gbk : a < b ? "十 < 个"_gbk : "十 = 个,杀对子"_gbk;
-  if (a - b == 1 || b - a == 1) {
-    tags += "杀连号"_gbk;
-  } else if (a != b) {
-    tags += "杀杂号"_gbk;
-  }
-  return tags;
-}
-
-// The entries of a comma string, empty pieces dropped: a set is tested entry by entry, so a
-// caption never matches across the "," between two others.
-std::vector<Text> entriesOf(const Text& commaString) {
-  std::vector<Text> entries;
-  for (const Text& piece : splitText(commaString, ",")) {
-    if (!piece.empty()) entries.push_back(piece);
-  }
-  return entries;
-}
-
-bool listed(const std::vector<Text>& entries, const Text& entry) {
-  for (const Text& e : entries) {
-    if (e == entry) return true;
-  }
-  return false;
-}
-
 // A plain string holds one-character captions run together.
 bool holdsCharacter(const Text& plain, char c) { return plain.bytes().find(c) != std::string_view::npos; }
-
-// A box that holds nothing but blanks and line breaks lists no number.
-bool holdsNumbers(const Text& box) {
-  return box.bytes().find_first_not_of(" \t\r\n") != std::string_view::npos;
-}
 
 struct BankerRow {
   const Text& digits;
@@ -77,17 +24,17 @@ struct BankerRow {
 struct ActiveConditions {
   std::vector<BankerRow> bankerRows;
   std::vector<std::pair<C, const Text*>> killDigitSets;  // plain sets of one feature digit
-  std::vector<Text> killSums;
-  std::array<std::vector<Text>, 3> classPatterns;  // 大小, 单双, 质合; an empty one is inactive
-  std::vector<Text> killRoads;
-  std::vector<Text> special;
+  const Text* killSums = nullptr;
+  std::array<const Text*, 3> classPatterns{};  // 大小, 单双, 质合
+  const Text* killRoads = nullptr;
+  std::vector<Text> special;  // its entries
   const Text* junk = nullptr;
   const Text* base = nullptr;
 
   int count() const {
     int n = static_cast<int>(bankerRows.size() + killDigitSets.size());
-    n += !killSums.empty() + !killRoads.empty() + !special.empty();
-    for (const auto& p : classPatterns) n += !p.empty();
+    n += (killSums != nullptr) + (killRoads != nullptr) + !special.empty();
+    for (const Text* p : classPatterns) n += p != nullptr;
     return n + (junk != nullptr) + (base != nullptr);
   }
 };
@@ -102,12 +49,16 @@ ActiveConditions activeConditions(const TwoDigitFilterInput& in) {
   for (C c : {C::KillSpan, C::KillSumTail, C::KillReducedSum, C::KillTens, C::KillUnits}) {
     if (!in[c].empty()) a.killDigitSets.emplace_back(c, &in[c]);
   }
-  a.killSums = entriesOf(in[C::KillSum]);
-  a.classPatterns = {entriesOf(in[C::BigSmall]), entriesOf(in[C::OddEven]), entriesOf(in[C::PrimeComposite])};
-  a.killRoads = entriesOf(in[C::KillRoads]);
-  a.special = entriesOf(in[C::Special]);
-  if (holdsNumbers(in.junkNumbers)) a.junk = &in.junkNumbers;
-  if (holdsNumbers(in.baseNumbers)) a.base = &in.baseNumbers;
+  const auto active = [&](C c) { return in[c].empty() ? nullptr : &in[c]; };
+  a.killSums = active(C::KillSum);
+  a.classPatterns = {active(C::BigSmall), active(C::OddEven), active(C::PrimeComposite)};
+  a.killRoads = active(C::KillRoads);
+  for (const Text& entry : splitText(in[C::Special], ",")) {
+    if (!entry.empty()) a.special.push_back(entry);
+  }
+  // A box of nothing but blanks and line breaks lists no number and takes no part.
+  if (!numberPieces(in.junkNumbers).empty()) a.junk = &in.junkNumbers;
+  if (!numberPieces(in.baseNumbers).empty()) a.base = &in.baseNumbers;
   return a;
 }
 
@@ -133,14 +84,14 @@ int passedConditions(const ActiveConditions& a, const Text& candidate) {
     const int k = holdsCharacter(row.digits, candidate.bytes()[0]) + holdsCharacter(row.digits, candidate.bytes()[1]);
     passed += holdsCharacter(row.counts, static_cast<char>('0' + k));
   }
-  if (!a.killSums.empty()) passed += !listed(a.killSums, drawSum(candidate, 1));
+  if (a.killSums) passed += !hasEntry(*a.killSums, drawSum(candidate, 1), true);
   for (const auto& [set, digits] : a.killDigitSets) passed += !holdsCharacter(*digits, featureDigit(set, candidate));
   if (a.junk) passed += findText(*a.junk, candidate) == -1;
   for (int cls = 1; cls <= 3; ++cls) {
-    const std::vector<Text>& patterns = a.classPatterns[static_cast<std::size_t>(cls - 1)];
-    if (!patterns.empty()) passed += !listed(patterns, digitClassPattern(candidate, cls));
+    const Text* patterns = a.classPatterns[static_cast<std::size_t>(cls - 1)];
+    if (patterns) passed += !hasEntry(*patterns, digitClassPattern(candidate, cls), true);
   }
-  if (!a.killRoads.empty()) passed += !listed(a.killRoads, roadPattern(candidate));
+  if (a.killRoads) passed += !hasEntry(*a.killRoads, roadPattern(candidate), true);
   if (!a.special.empty()) {
     // Fails only when every ticked exclusion describes the number.
     const Text tags = twoDigitTags(candidate);

@@ -37,25 +37,29 @@ TEST_F(ToolWindows, BettingButtonsLoadTheirWindowOnce) {
   }
 }
 
-TEST_F(ToolWindows, FourDigitFilterButtonLoadsOneWindow) {
-  ASSERT_TRUE(ui::headless::click(h.control("超级按钮18")));
-  ui::Control filter = ui::findWindow("四星缩水"_gbk);
-  ASSERT_TRUE(filter.exists());
-  const int windows = windowCount();
-  ui::headless::click(h.control("超级按钮18"));
-  EXPECT_EQ(windowCount(), windows);
-  EXPECT_EQ(ui::findWindow("四星缩水"_gbk), filter);
-}
-
 // Until their windows are built these buttons open nothing and show nothing.
 TEST_F(ToolWindows, ButtonsOfWindowsNotBuiltYetDoNothing) {
   const int windows = windowCount();
-  for (const char* name : {"超级按钮7", "超级按钮14",
-                           "超级按钮15"}) {
+  for (const char* name : {"超级按钮7"}) {
     ui::headless::click(h.control(name));
   }
   EXPECT_EQ(windowCount(), windows);
   EXPECT_TRUE(ui::headless::takeMessages().empty());
+}
+
+TEST_F(ToolWindows, FilterButtonsLoadTheirWindowOnce) {
+  for (const auto& [button, title] : {std::pair{"超级按钮14", "二星缩水"}, std::pair{"超级按钮15", "三星缩水"},
+                                     std::pair{"超级按钮18", "四星缩水"}}) {
+    SCOPED_TRACE(title);
+    const int windows = windowCount();
+    ASSERT_TRUE(ui::headless::click(h.control(button)));
+    const ui::Control window = ui::findWindow(fromUtf8(title));
+    ASSERT_TRUE(window.exists());
+    EXPECT_EQ(windowCount(), windows + 1);
+    ui::headless::click(h.control(button));
+    EXPECT_EQ(windowCount(), windows + 1);
+    EXPECT_EQ(ui::findWindow(fromUtf8(title)), window);
+  }
 }
 
 TEST_F(ToolWindows, SchemeSearchServesTheTabWhoseButtonWasPressedLast) {

@@ -17,6 +17,8 @@
 #include "direct_plan/DirectPlanWindow.h"
 #include "filters/FourDigitFilterEngine.h"
 #include "filters/FourDigitFilterWindow.h"
+#include "filters/ThreeDigitFilterWindow.h"
+#include "filters/TwoDigitFilterWindow.h"
 #include "plan/PlanTabButtons.h"
 #include "plan/PlanTabPages.h"
 #include "platform/Pictures.h"
@@ -149,6 +151,19 @@ void showCombinedPlanAfterDraws(ui::Control) {
   }
 }
 
+// A filter window with its copied cells built and some of them selected.
+void showTwoDigitFilterCells(ui::Control window) {
+  allocateGlobals();
+  buildFilterRows(window, twoDigitFilterPanel());
+  selectRowAll(window, twoDigitFilterPanel(), 6);  // 杀和值
+}
+
+void showThreeDigitFilterCells(ui::Control window) {
+  allocateGlobals();
+  buildFilterRows(window, threeDigitFilterPanel());
+  selectRowAll(window, threeDigitFilterPanel(), 12);  // 杀和值
+}
+
 const ShownWindow kWindows[] = {
     {"fixture-every-kind", fixture::everyKindWindow},
     {"splash", splashWindowLayout, true},
@@ -160,6 +175,8 @@ const ShownWindow kWindows[] = {
     {"splice", spliceWindowLayout, false, showFilledSplice},
     {"bet-calculator", betCalculatorWindowLayout, false, showRateTable},
     {"bet-schemes", betSchemeWindowLayout, false, showSchemeRows},
+    {"two-digit-filter", twoDigitFilterWindowLayout, false, showTwoDigitFilterCells},
+    {"three-digit-filter", threeDigitFilterWindowLayout, false, showThreeDigitFilterCells},
 };
 
 // The designed window alone: its handlers need the program's data, which a look does not.
