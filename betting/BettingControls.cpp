@@ -10,14 +10,7 @@ namespace betting_layout {
 constexpr int kRowHeight = 26;
 
 ui::ControlSpec placed(std::string name, ui::Kind kind, std::string parent, int left, int top, int width, int height) {
-  ui::ControlSpec c;
-  c.name = std::move(name);
-  c.kind = kind;
-  c.parent = std::move(parent);
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
+  ui::ControlSpec c = placedControl(name, kind, parent, left, top, width, height);
   c.fontName = "微软雅黑"_gbk;
   c.fontHeight = 14;
   return c;
