@@ -38,7 +38,13 @@ TEST_F(SpliceHandOff, TicksClaimSlotsInOrderAndUntickFreesThem) {
   // The other boxes of the slot stay as they were.
   EXPECT_EQ(slot(1).keepCheck.checked(), 1);
 
+  // A tick brings the minimised window back instead of opening another.
+  const ui::Control window = spliceWindow();
+  click(ui::controlByName(window, "超级按钮1"));
+  ASSERT_EQ(window.position(), 2);
   const int back = handOver("后四直选"_gbk);
+  EXPECT_EQ(spliceWindow(), window);
+  EXPECT_EQ(window.position(), 0);
   EXPECT_EQ(slot(2).positionCombo.selectedIndex(), 33);
   EXPECT_EQ(slot(2).numbersBox.text(), page(back).betListBox.text());
   EXPECT_EQ(slot(2).countLabel.caption(), countCaption(625));
