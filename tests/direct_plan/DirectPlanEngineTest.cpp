@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,57 @@ TEST(DirectPlanEngine, PlacesStartAtTheirOwnAnchors) {
     }
     EXPECT_EQ(computeDirectPlan(fullHistoryEndingIn("13579"), "13579", c.play, 1, 1), Text::fromBytes(expected))
         << "play " << c.play;
+  }
+}
+
+// Every group and banker plan of one draw, and direct plans given by the digits each place
+// leaves out, worked out by hand for 80426 (d1..d5 = 8 0 4 2 6) with full digit orders.
+TEST(DirectPlanEngine, HandWorkedPlansOfAnotherDraw) {
+  struct Fixed {
+    int play, type, size;
+    const char* plan;
+  };
+  const Fixed fixed[] = {
+      // 组选: anchors span 8, span 4, tail 2 + span 8, tail 6 + span 4, tail 2 + span 4.
+      {1, 2, 1, "012389"}, {1, 2, 2, "0123489"}, {1, 2, 3, "01234589"},
+      {2, 2, 1, "456789"}, {2, 2, 2, "0456789"}, {2, 2, 3, "01456789"},
+      {3, 2, 1, "012345"}, {3, 2, 2, "0123456"}, {3, 2, 3, "01234567"},
+      {4, 2, 1, "012345"}, {4, 2, 2, "0123456"}, {4, 2, 3, "01234567"},
+      {5, 2, 1, "016789"}, {5, 2, 2, "0126789"}, {5, 2, 3, "01236789"},
+      // 胆码: anchors the sums 8, 8, 12, 6, 12.
+      {1, 3, 1, "089"}, {1, 3, 2, "0189"}, {1, 3, 3, "01289"},
+      {2, 3, 1, "089"}, {2, 3, 2, "0189"}, {2, 3, 3, "01289"},
+      {3, 3, 1, "234"}, {3, 3, 2, "2345"}, {3, 3, 3, "23456"},
+      {4, 3, 1, "678"}, {4, 3, 2, "6789"}, {4, 3, 3, "06789"},
+      {5, 3, 1, "234"}, {5, 3, 2, "2345"}, {5, 3, 3, "23456"},
+  };
+  const List<Text> history = fullHistoryEndingIn("80426");
+  for (const Fixed& c : fixed) {
+    EXPECT_EQ(computeDirectPlan(history, "80426", c.play, c.type, c.size), Text::fromBytes(std::string_view(c.plan)))
+        << "play " << c.play << " type " << c.type << " size " << c.size;
+  }
+
+  struct Direct {
+    int play, size;
+    std::vector<std::string> missing;  // per place, the digits its set leaves out
+  };
+  const Direct direct[] = {
+      {1, 1, {"67", "89"}}, {1, 2, {"7", "89"}}, {1, 3, {"7", "9"}},
+      {2, 1, {"01", "45"}}, {2, 3, {"1", "5"}},
+      {3, 1, {"7", "89", "3"}}, {4, 2, {"9", "3", "1"}}, {5, 3, {"3", "1", ""}},
+  };
+  for (const Direct& c : direct) {
+    const int places = static_cast<int>(c.missing.size());
+    std::string expected;
+    for (int v = 0; v < (places == 2 ? 100 : 1000); ++v) {
+      char t[4];
+      std::snprintf(t, sizeof t, places == 2 ? "%02d" : "%03d", v);
+      bool keep = true;
+      for (int k = 0; k < places; ++k) keep = keep && c.missing[k].find(t[k]) == std::string::npos;
+      if (keep) expected.append(t).push_back(' ');
+    }
+    EXPECT_EQ(computeDirectPlan(history, "80426", c.play, 1, c.size), Text::fromBytes(expected))
+        << "play " << c.play << " size " << c.size;
   }
 }
 

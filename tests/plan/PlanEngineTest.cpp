@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "plan/PlayCode.h"
 
@@ -210,6 +212,82 @@ TEST(PlayCode, PlanButtons) {
   }
   EXPECT_EQ(buttons[23].playCode, Text("3-8-d"));
   EXPECT_EQ(buttons[23].playName, "千百个直"_gbk);
+}
+
+// Written out by hand from the button table and the position sets, apart from the program's
+// own table: two swapped entries there show here.
+TEST(PlayCode, EveryPlanButtonNamesItsPositions) {
+  struct Expected {
+    const char* code;
+    const char* caption;
+    const char* formName;
+    int left, top;
+    std::vector<int> positions;
+  };
+  const Expected expected[] = {
+      {"1-1-d", "万位定码", "超级按钮1", 15, 80, {1}},
+      {"1-2-d", "千位定码", "超级按钮2", 125, 80, {2}},
+      {"1-3-d", "百位定码", "超级按钮4", 235, 80, {3}},
+      {"1-4-d", "十位定码", "超级按钮3", 345, 80, {4}},
+      {"1-5-d", "个位定码", "超级按钮6", 455, 80, {5}},
+      {"2-1-d", "前二直选", "超级按钮5", 565, 80, {1, 2}},
+      {"2-2-d", "万百直选", "超级按钮39", 675, 80, {1, 3}},
+      {"2-3-d", "万十直选", "超级按钮40", 785, 80, {1, 4}},
+      {"2-4-d", "万个直选", "超级按钮41", 15, 135, {1, 5}},
+      {"2-5-d", "千百直选", "超级按钮31", 125, 135, {2, 3}},
+      {"2-6-d", "千十直选", "超级按钮35", 235, 135, {2, 4}},
+      {"2-7-d", "千个直选", "超级按钮37", 345, 135, {2, 5}},
+      {"2-8-d", "百十直选", "超级按钮36", 455, 135, {3, 4}},
+      {"2-9-d", "百个直选", "超级按钮38", 565, 135, {3, 5}},
+      {"2-10-d", "后二直选", "超级按钮8", 675, 135, {4, 5}},
+      {"3-1-d", "前三直选", "超级按钮10", 785, 136, {1, 2, 3}},
+      {"3-2-d", "万千十直", "超级按钮42", 15, 193, {1, 2, 4}},
+      {"3-3-d", "万千个直", "超级按钮43", 125, 193, {1, 2, 5}},
+      {"3-4-d", "万百十直", "超级按钮45", 235, 193, {1, 3, 4}},
+      {"3-5-d", "万百个直", "超级按钮46", 345, 193, {1, 3, 5}},
+      {"3-6-d", "万十个直", "超级按钮47", 455, 194, {1, 4, 5}},
+      {"3-7-d", "中三直选", "超级按钮11", 565, 194, {2, 3, 4}},
+      {"3-8-d", "千百个直", "超级按钮48", 675, 194, {2, 3, 5}},
+      {"3-9-d", "千十个直", "超级按钮49", 785, 194, {2, 4, 5}},
+      {"3-10-d", "后三直选", "超级按钮12", 15, 250, {3, 4, 5}},
+      {"4-1-d", "前四直选", "超级按钮16", 125, 252, {1, 2, 3, 4}},
+      {"4-5-d", "后四直选", "超级按钮17", 235, 252, {2, 3, 4, 5}},
+  };
+  const List<PlanButton>& buttons = planButtons();
+  ASSERT_EQ(buttons.count(), static_cast<int>(std::size(expected)));
+  for (int i = 1; i <= buttons.count(); ++i) {
+    const Expected& e = expected[i - 1];
+    const PlanButton& button = buttons[i];
+    SCOPED_TRACE(e.code);
+    EXPECT_EQ(button.playCode, fromUtf8(e.code));
+    EXPECT_EQ(button.playName, fromUtf8(e.caption));
+    EXPECT_EQ(button.formName, fromUtf8(e.formName));
+    EXPECT_EQ(button.left, e.left);
+    EXPECT_EQ(button.top, e.top);
+    const PlayCodeFields f = parsePlayCode(button.playCode);
+    const PositionSet set = positionSet(f.a, f.b);
+    EXPECT_EQ(std::vector<int>(set.positions.begin(), set.positions.begin() + set.count), e.positions);
+  }
+}
+
+// Every set of the position table, including the four-position ones without a button.
+TEST(PlayCode, PositionSetsInLexicographicOrder) {
+  const std::vector<std::vector<int>> byA[] = {
+      {{1}, {2}, {3}, {4}, {5}},
+      {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}},
+      {{1, 2, 3}, {1, 2, 4}, {1, 2, 5}, {1, 3, 4}, {1, 3, 5}, {1, 4, 5}, {2, 3, 4}, {2, 3, 5}, {2, 4, 5}, {3, 4, 5}},
+      {{1, 2, 3, 4}, {1, 2, 3, 5}, {1, 2, 4, 5}, {1, 3, 4, 5}, {2, 3, 4, 5}},
+  };
+  for (int a = 1; a <= 4; ++a) {
+    const auto& sets = byA[a - 1];
+    for (int b = 1; b <= static_cast<int>(sets.size()); ++b) {
+      const PositionSet set = positionSet(a, b);
+      EXPECT_EQ(std::vector<int>(set.positions.begin(), set.positions.begin() + set.count), sets[b - 1])
+          << a << "-" << b;
+    }
+    EXPECT_EQ(positionSet(a, static_cast<int>(sets.size()) + 1).count, 0) << a;
+    EXPECT_EQ(positionSet(a, 0).count, 0) << a;
+  }
 }
 
 }  // namespace
