@@ -29,6 +29,17 @@ ui::ControlSpec placed(std::string name, ui::Kind kind, std::string parent, int 
   return c;
 }
 
+ui::ControlSpec filterPanel(std::string name, int left, int top, int width, int height) {
+  ui::ControlSpec c = placed(std::move(name), ui::Kind::ShapeBox, "", left, top, width, height);
+  c.backColor = 0xFFFFFF;
+  return c;
+}
+
+ui::ControlSpec centredCaption(ui::ControlSpec c) {
+  c.alignment = 2;
+  return c;
+}
+
 ui::ControlSpec onPage(ui::ControlSpec c, std::string tabs, int page) {
   c.parent = std::move(tabs);
   c.parentPage = page;

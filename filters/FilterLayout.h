@@ -9,6 +9,10 @@
 #include "ui/Ui.h"
 
 ui::ControlSpec placed(std::string name, ui::Kind kind, std::string parent, int left, int top, int width, int height);
+// A group of rows on the window: a white shape box.
+ui::ControlSpec filterPanel(std::string name, int left, int top, int width, int height);
+// The control with its caption centred.
+ui::ControlSpec centredCaption(ui::ControlSpec c);
 // The same on a page of a tab control.
 ui::ControlSpec onPage(ui::ControlSpec c, std::string tabs, int page);
 

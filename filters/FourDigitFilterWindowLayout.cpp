@@ -17,12 +17,6 @@ const char* const kTabs = "高级选择夹1";
 std::string label(int n) { return "标签" + std::to_string(n); }
 std::string button(int n) { return "按钮" + std::to_string(n); }
 
-ControlSpec panel(std::string name, int left, int top, int width, int height) {
-  ControlSpec c = placed(std::move(name), Kind::ShapeBox, "", left, top, width, height);
-  c.backColor = 0xFFFFFF;
-  return c;
-}
-
 // A template box under its first copy: the copy hides it whole.
 ControlSpec opaque(ControlSpec c) {
   c.backColor = 0xFFFFFF;
@@ -159,7 +153,7 @@ void addTabPages(std::vector<ControlSpec>& out) {
 }
 
 void addBankerPanel(std::vector<ControlSpec>& out) {
-  out.push_back(panel("外形框4", 1, 136, 413, 150));
+  out.push_back(filterPanel("外形框4", 1, 136, 413, 150));
   out.push_back(filterTitle(label(502), "外形框4", 2, 2, 409, 31, "  胆码组"));
   out.push_back(filterBox("选择框3", "外形框4", 71, 2, 80, 31, "胆码计重"));
   out.push_back(filterTitle(label(503), "外形框4", 192, 2, 57, 31, "【容错】"));
@@ -185,7 +179,7 @@ void addBankerPanel(std::vector<ControlSpec>& out) {
 }
 
 void addDigitPanels(std::vector<ControlSpec>& out) {
-  out.push_back(panel("外形框3", 1, 291, 413, 135));
+  out.push_back(filterPanel("外形框3", 1, 291, 413, 135));
   out.push_back(filterTitle(label(439), "外形框3", 2, 3, 410, 25, "   定位杀                    "));
   out.push_back(filterTitle(label(5), "外形框3", 192, 3, 57, 25, "【容错】"));
   out.push_back(numberCombo("组合框1", "外形框3", 259, 3, 57, 28, 4));
@@ -196,13 +190,13 @@ void addDigitPanels(std::vector<ControlSpec>& out) {
   addDigitRow(out, "外形框3", 426, "十位", 427, 81, 21, 22, 346);
   addDigitRow(out, "外形框3", 7, "个位", 8, 106, 23, 24, 346);
 
-  out.push_back(panel("外形框1", 1, 431, 413, 112));
+  out.push_back(filterPanel("外形框1", 1, 431, 413, 112));
   addDigitRow(out, "外形框1", 36, "杀和尾", 37, 6, 31, 32, 346);
   addDigitRow(out, "外形框1", 49, "杀跨度", 50, 32, 30, 29, 346);
   addDigitRow(out, "外形框1", 62, "杀合值", 63, 57, 27, 28, 346);
   addDigitRow(out, "外形框1", 20, "通杀码", 21, 82, 26, 25, 346);
 
-  out.push_back(panel("外形框2", 1, 548, 413, 73));
+  out.push_back(filterPanel("外形框2", 1, 548, 413, 73));
   addDigitRow(out, "外形框2", 28, "最大号", 29, 8, 34, 35, 344);
   addDigitRow(out, "外形框2", 82, "最小号", 83, 37, 33, 36, 344);
 }
@@ -218,19 +212,19 @@ void addPatternPanels(std::vector<ControlSpec>& out) {
                 {"外形框6", 599, 136, 243, 96, "杀单双", 5, 79, "选择框30", "单单单单"},
                 {"外形框7", 779, 136, 242, 97, "杀质合", 7, 79, "选择框46", "质质质质"}};
   for (const auto& p : panels) {
-    out.push_back(panel(p.shape, p.left, p.top, 173, p.height));
+    out.push_back(filterPanel(p.shape, p.left, p.top, 173, p.height));
     out.push_back(filterTitle(label(p.title), p.shape, 4, 4, 61, 21, p.name));
     out.push_back(filterButton(button(p.all), p.shape, p.buttonsLeft, 4, 40, 22, "全"));
     out.push_back(filterButton(button(p.all + 1), p.shape, p.buttonsLeft + 42, 4, 40, 22, "清"));
     out.push_back(opaque(filterBox(p.templ, p.shape, 5, 35, 80, 24, p.first)));
   }
-  out.push_back(panel("外形框8", 418, 383, 534, 238));
+  out.push_back(filterPanel("外形框8", 418, 383, 534, 238));
   out.push_back(filterTitle(label(346), "外形框8", 1, 1, 532, 25, "【杀 012 路】"));
   out.push_back(opaque(filterBox("选择框62", "外形框8", 8, 28, 53, 22, "0000")));
 }
 
 void addResultColumn(std::vector<ControlSpec>& out) {
-  out.push_back(panel("外形框9", 955, 1, 192, 620));
+  out.push_back(filterPanel("外形框9", 955, 1, 192, 620));
   ControlSpec result = placed("超级编辑框1", Kind::RichEditBox, "外形框9", 5, 5, 182, 405);
   result.multiLine = true;
   result.fontName = "微软雅黑"_gbk;
