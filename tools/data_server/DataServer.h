@@ -11,15 +11,20 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
+#include "platform/Text.h"
+#include "tools/data_server/Hostility.h"
 #include "tools/data_server/SampleDraws.h"
 
 namespace httplib {
 class Server;
+struct Response;
 }
 
 struct DataServerOptions {
@@ -31,6 +36,7 @@ struct DataServerOptions {
   // When set, this folder is served as-is instead of generated files; files are read
   // at each request, so a test may write them after learning the port.
   std::string serveDir;
+  Hostility hostility = Hostility::None;
 };
 
 class DataServer {
@@ -48,10 +54,22 @@ class DataServer {
   std::string baseUrl() const;
 
   SampleDraws& draws() { return draws_; }
+  // Takes effect from the next request on; a stalled answer goes silent for good when the
+  // mode changes (or the server stops).
+  void setHostility(Hostility mode);
+  // Requests that have arrived for a path, answered or not (tests wait on it).
+  int requests(const std::string& path);
 
  private:
+  enum class FileKind { BannerList, Names, DrawUrls, Announcement, History, Latest, Banner };
   void installRoutes();
   void tick();
+  // Answers a file as the hostility of the moment spoils it.
+  void answer(httplib::Response& res, FileKind kind, Bytes body, const char* type);
+  void stallAfterHalf(httplib::Response& res, Bytes body, const char* type);
+  const Bytes& banner(int index);
+  // Writes body to a file of the temporary folder (removed when the server stops); its file:// URL.
+  std::string localCopy(const std::string& name, const Bytes& body);
 
   DataServerOptions options_;
   SampleDraws draws_;
@@ -63,6 +81,10 @@ class DataServer {
   std::mutex tickMutex_;
   std::condition_variable tickWake_;
   bool stopping_ = false;
+  std::atomic<Hostility> hostility_{Hostility::None};
+  std::mutex requestsMutex_;
+  std::map<std::string, int> requests_;
+  std::set<std::string> localCopies_;
   std::once_flag bannersDrawn_;
   Bytes banners_[3];
 };

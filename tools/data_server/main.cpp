@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "tools/data_server/DataServer.h"
@@ -19,6 +20,8 @@ Serves sample lottery data on 127.0.0.1, GBK text with CR LF.
   --lotteries N     number of lotteries (default 5; lottery 3 uses the separator "Kestrun软件")
   --seed N          seed of the draws and banners (default 1)
   --serve-dir DIR   serve DIR as-is instead of generated data
+  --hostile MODE    spoil the answers as a broken server would: stall, 404, 500, huge,
+                    long-lines, not-gbk, other-schemes, no-urls or bad-pictures
 Paths: /hftpdz.txt /qvxmc3.txt /qvxlssj3.txt /qvxzxsj3.txt /ggxx.txt
        /draws/K/history.txt /draws/K/latest.txt /banner/1.png /banner/2.jpg /banner/3.png
        /control/next-draw[?lottery=K]  adds a draw at once
@@ -48,6 +51,10 @@ int main(int argc, char** argv) {
     bool ok = hasValue;
     if (option == "--serve-dir") {
       options.serveDir = argument;
+    } else if (option == "--hostile") {
+      const std::optional<Hostility> mode = hostilityByName(argument);
+      ok = ok && mode.has_value();
+      if (mode) options.hostility = *mode;
     } else if (option == "--port") {
       ok = ok && parseNumber(argument, 0, value) && value <= 65535;
       options.port = static_cast<int>(value);
