@@ -187,6 +187,13 @@ bool sameResult(const FourDigitFilterInput& in) {
   return straight.take() == runFourDigitFilterEngine(in).numbers;
 }
 
+// The first run of a program also tabulates the features of the 10,000 numbers, once.
+void BM_FourDigitFilterFirstRun(benchmark::State& state) {
+  const FourDigitFilterInput in = everyConditionActive();
+  for (auto _ : state) benchmark::DoNotOptimize(runFourDigitFilterEngine(in).numbers);
+}
+BENCHMARK(BM_FourDigitFilterFirstRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_FourDigitFilterEveryCondition(benchmark::State& state) {
   FourDigitFilterInput in = everyConditionActive();
   in.mostFailures = static_cast<int>(state.range(0));

@@ -1,5 +1,6 @@
 #include "filters/FourDigitFilterEngine.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -38,58 +39,98 @@ struct Feature {
   int id(int n, int j = 0) const { return ids[static_cast<std::size_t>(n * per + j)]; }
 };
 
+// What a feature is computed on: the candidate; its digits in ascending order, for a feature
+// that does not depend on their order (715 such texts instead of 10,000); one of its six
+// pairs; one of its four triples.
+enum class Source { Number, SortedDigits, Pair, Triple };
+
+int perCandidate(Source source) { return source == Source::Pair ? 6 : source == Source::Triple ? 4 : 1; }
+
+// The source text of candidate n as a number, and that number as text.
+int sourceOf(Source source, int n, int j) {
+  switch (source) {
+    case Source::Number:
+      return n;
+    case Source::SortedDigits: {
+      static const std::vector<int> sorted = [] {
+        std::vector<int> out(kCandidates);
+        for (int m = 0; m < kCandidates; ++m) {
+          std::array<int, 4> d{digitOf(m, 0), digitOf(m, 1), digitOf(m, 2), digitOf(m, 3)};
+          std::sort(d.begin(), d.end());
+          out[static_cast<std::size_t>(m)] = d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3];
+        }
+        return out;
+      }();
+      return sorted[static_cast<std::size_t>(n)];
+    }
+    case Source::Pair: {
+      const auto [a, b] = kPairs[static_cast<std::size_t>(j)];
+      return digitOf(n, a) * 10 + digitOf(n, b);
+    }
+    default: {
+      const auto [a, b, c] = kTriples[static_cast<std::size_t>(j)];
+      return digitOf(n, a) * 100 + digitOf(n, b) * 10 + digitOf(n, c);
+    }
+  }
+}
+
+Text sourceText(Source source, int k) {
+  const Text four = candidateText(k);
+  return source == Source::Pair ? midText(four, 3, 2) : source == Source::Triple ? midText(four, 2, 3) : four;
+}
+
 template <typename F>
-Feature tabulate(int per, F feature) {
+Feature tabulate(Source source, F feature) {
   Feature out;
-  out.per = per;
-  out.ids.resize(static_cast<std::size_t>(kCandidates * per));
+  out.per = perCandidate(source);
+  out.ids.resize(static_cast<std::size_t>(kCandidates * out.per));
+  std::vector<int> idOfSource(kCandidates, -1);
   std::map<Text, int> index;
   for (int n = 0; n < kCandidates; ++n) {
-    const Text candidate = candidateText(n);
-    for (int j = 0; j < per; ++j) {
-      const Text value = feature(candidate, j);
-      const auto [at, fresh] = index.emplace(value, static_cast<int>(out.values.size()));
-      if (fresh) out.values.push_back(value);
-      out.ids[static_cast<std::size_t>(n * per + j)] = static_cast<std::uint8_t>(at->second);
+    for (int j = 0; j < out.per; ++j) {
+      const int k = sourceOf(source, n, j);
+      int& id = idOfSource[static_cast<std::size_t>(k)];
+      if (id < 0) {
+        Text value = feature(sourceText(source, k));
+        auto at = index.find(value);
+        if (at == index.end()) {
+          at = index.emplace(value, static_cast<int>(out.values.size())).first;
+          out.values.push_back(std::move(value));
+        }
+        id = at->second;
+      }
+      out.ids[static_cast<std::size_t>(n * out.per + j)] = static_cast<std::uint8_t>(id);
     }
   }
   return out;
 }
 
-Text pairOf(const Text& candidate, int j) {
-  const auto [a, b] = kPairs[static_cast<std::size_t>(j)];
-  return Text::fromBytes(std::string{static_cast<char>(candidate.byteAt(a)), static_cast<char>(candidate.byteAt(b))});
-}
-
-Text tripleOf(const Text& candidate, int j) {
-  const auto [a, b, c] = kTriples[static_cast<std::size_t>(j)];
-  return Text::fromBytes(std::string{static_cast<char>(candidate.byteAt(a)), static_cast<char>(candidate.byteAt(b)),
-                                     static_cast<char>(candidate.byteAt(c))});
+template <typename F>
+std::array<Feature, 3> tabulateThree(Source source, F feature) {
+  return {tabulate(source, [&](const Text& t) { return feature(t, 1); }),
+          tabulate(source, [&](const Text& t) { return feature(t, 2); }),
+          tabulate(source, [&](const Text& t) { return feature(t, 3); })};
 }
 
 struct Tables {
-  Feature sumTail = tabulate(1, [](const Text& c, int) { return drawSumTail(c, 1); });
-  Feature span = tabulate(1, [](const Text& c, int) { return drawSpan(c, 1); });
-  Feature reducedSum = tabulate(1, [](const Text& c, int) { return reducedDigitSum(c); });
-  Feature sum = tabulate(1, [](const Text& c, int) { return drawSum(c, 1); });
-  Feature largest = tabulate(1, [](const Text& c, int) { return maxMinDigit(c, 1); });
-  Feature smallest = tabulate(1, [](const Text& c, int) { return maxMinDigit(c, 2); });
-  Feature roads = tabulate(1, [](const Text& c, int) { return roadPattern(c); });
-  std::array<Feature, 3> pattern{tabulate(1, [](const Text& c, int) { return digitClassPattern(c, 1); }),
-                                 tabulate(1, [](const Text& c, int) { return digitClassPattern(c, 2); }),
-                                 tabulate(1, [](const Text& c, int) { return digitClassPattern(c, 3); })};
-  std::array<Feature, 3> tags{tabulate(1, [](const Text& c, int) { return shapeTags(c, 1); }),
-                              tabulate(1, [](const Text& c, int) { return shapeTags(c, 2); }),
-                              tabulate(1, [](const Text& c, int) { return shapeTags(c, 3); })};
-  std::array<Feature, 3> classCount{tabulate(1, [](const Text& c, int) { return digitClassCount(c, 1); }),
-                                    tabulate(1, [](const Text& c, int) { return digitClassCount(c, 2); }),
-                                    tabulate(1, [](const Text& c, int) { return digitClassCount(c, 3); })};
-  std::array<Feature, 3> roadCount{tabulate(1, [](const Text& c, int) { return roadDigitCount(c, 1); }),
-                                   tabulate(1, [](const Text& c, int) { return roadDigitCount(c, 2); }),
-                                   tabulate(1, [](const Text& c, int) { return roadDigitCount(c, 3); })};
-  Feature pairSpan = tabulate(6, [](const Text& c, int j) { return drawSpan(pairOf(c, j), 1); });
-  Feature pairSum = tabulate(6, [](const Text& c, int j) { return reducedDigitSum(pairOf(c, j)); });
-  Feature tripleSum = tabulate(4, [](const Text& c, int j) { return reducedDigitSum(tripleOf(c, j)); });
+  using S = Source;
+  Feature sumTail = tabulate(S::SortedDigits, [](const Text& c) { return drawSumTail(c, 1); });
+  Feature span = tabulate(S::SortedDigits, [](const Text& c) { return drawSpan(c, 1); });
+  Feature reducedSum = tabulate(S::SortedDigits, [](const Text& c) { return reducedDigitSum(c); });
+  Feature sum = tabulate(S::SortedDigits, [](const Text& c) { return drawSum(c, 1); });
+  Feature largest = tabulate(S::SortedDigits, [](const Text& c) { return maxMinDigit(c, 1); });
+  Feature smallest = tabulate(S::SortedDigits, [](const Text& c) { return maxMinDigit(c, 2); });
+  Feature roads = tabulate(S::Number, [](const Text& c) { return roadPattern(c); });
+  std::array<Feature, 3> pattern = tabulateThree(S::Number, digitClassPattern);
+  std::array<Feature, 3> classCount = tabulateThree(S::SortedDigits, digitClassCount);
+  std::array<Feature, 3> roadCount = tabulateThree(S::SortedDigits, roadDigitCount);
+  // Runs and repeats are of the digits alone; trends follow their order.
+  std::array<Feature, 3> tags{tabulate(S::SortedDigits, [](const Text& c) { return shapeTags(c, 1); }),
+                              tabulate(S::SortedDigits, [](const Text& c) { return shapeTags(c, 2); }),
+                              tabulate(S::Number, [](const Text& c) { return shapeTags(c, 3); })};
+  Feature pairSpan = tabulate(S::Pair, [](const Text& p) { return drawSpan(p, 1); });
+  Feature pairSum = tabulate(S::Pair, [](const Text& p) { return reducedDigitSum(p); });
+  Feature tripleSum = tabulate(S::Triple, [](const Text& t) { return reducedDigitSum(t); });
 };
 
 const Tables& tables() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -103,6 +104,30 @@ TEST(NumberFeatures, TwoDigitTags) {
   } cases[] = {{"00", "十 = 个,杀对子"}, {"01", "十 < 个杀连号"}, {"89", "十 < 个杀连号"}, {"10", "十 > 个杀连号"},
                {"21", "十 > 个杀连号"},  {"50", "十 > 个杀杂号"}, {"37", "十 < 个杀杂号"}};
   for (const Case& c : cases) EXPECT_EQ(twoDigitTags(num(c.number)), fromUtf8(c.tags)) << c.number;
+}
+
+}  // namespace
+
+namespace {
+
+// The filter tabulates these once per set of digits, not per order.
+TEST(NumberFeatures, FeaturesOfTheDigitsAloneIgnoreTheirOrder) {
+  for (int n = 0; n < 10000; ++n) {
+    const Text number = fourDigits(n);
+    std::string sorted(number.bytes());
+    std::sort(sorted.begin(), sorted.end());
+    const Text digits = Text::fromBytes(sorted);
+    if (digits == number) continue;
+    ASSERT_EQ(reducedDigitSum(number), reducedDigitSum(digits)) << number;
+    ASSERT_EQ(maxMinDigit(number, 1), maxMinDigit(digits, 1)) << number;
+    ASSERT_EQ(maxMinDigit(number, 2), maxMinDigit(digits, 2)) << number;
+    for (int k = 1; k <= 3; ++k) {
+      ASSERT_EQ(digitClassCount(number, k), digitClassCount(digits, k)) << number;
+      ASSERT_EQ(roadDigitCount(number, k), roadDigitCount(digits, k)) << number;
+    }
+    ASSERT_EQ(shapeTags(number, 1), shapeTags(digits, 1)) << number;
+    ASSERT_EQ(shapeTags(number, 2), shapeTags(digits, 2)) << number;
+  }
 }
 
 }  // namespace
