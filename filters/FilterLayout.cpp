@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/ToolWindowFrame.h"
 #include "assets/Assets.h"
 #include "filters/FilterCells.h"
 
@@ -18,15 +19,7 @@ ui::ControlSpec withFont(ui::ControlSpec c, int height) {
 }  // namespace
 
 ui::ControlSpec placed(std::string name, ui::Kind kind, std::string parent, int left, int top, int width, int height) {
-  ui::ControlSpec c;
-  c.name = std::move(name);
-  c.kind = kind;
-  c.parent = std::move(parent);
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
+  return placedControl(name, kind, parent, left, top, width, height);
 }
 
 ui::ControlSpec filterPanel(std::string name, int left, int top, int width, int height) {
