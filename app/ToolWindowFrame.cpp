@@ -79,3 +79,19 @@ ui::ControlSpec placedControl(std::string_view name, ui::Kind kind, std::string_
   c.height = height;
   return c;
 }
+
+ui::ControlSpec toolPanel(int left, int top, int width, int height) {
+  ui::ControlSpec c = placed("外形框2", ui::Kind::ShapeBox, left, top, width, height);
+  c.backColor = toolPageColor();
+  return c;
+}
+
+ui::ControlSpec inToolPanel(std::string_view name, ui::Kind kind, int left, int top, int width, int height) {
+  return placedControl(name, kind, "外形框2", left, top, width, height);
+}
+
+ui::ControlSpec withToolFont(ui::ControlSpec c, int height) {
+  c.fontName = "微软雅黑"_gbk;
+  c.fontHeight = height;
+  return c;
+}

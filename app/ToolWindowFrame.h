@@ -32,3 +32,9 @@ ui::WindowLayout toolWindowLayout(const Text& title, int width, int height, cons
 // A layout row with its kind, container ("" for the window) and place.
 ui::ControlSpec placedControl(std::string_view name, ui::Kind kind, std::string_view parent, int left, int top,
                               int width, int height);
+// The panel "外形框2" on the page colour that holds the plan windows' controls below the band.
+ui::ControlSpec toolPanel(int left, int top, int width, int height);
+// A control of that panel, placed relative to it.
+ui::ControlSpec inToolPanel(std::string_view name, ui::Kind kind, int left, int top, int width, int height);
+// The control with the tool windows' text font, "微软雅黑" at the given pixel height.
+ui::ControlSpec withToolFont(ui::ControlSpec c, int height);

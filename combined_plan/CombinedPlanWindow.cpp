@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "app/ToolWindowFrame.h"
 #include "combined_plan/PlanGroupDesigns.h"
 #include "combined_plan/PlanGroupHistory.h"
 #include "plan/PlanLabels.h"
@@ -18,12 +19,10 @@ constexpr int kGroups = 4;
 
 ui::Control control(std::string_view name) { return ui::controlByName(combinedPlanWindow(), name); }
 
-int pageBack() { return rgbColor(238, 243, 251); }
-
 void colourGrid(ui::Control grid) {
-  grid.setCellBackColor(pageBack());
-  grid.setFixedBackColor(pageBack());
-  grid.setGridBackColor(pageBack());
+  grid.setCellBackColor(toolPageColor());
+  grid.setFixedBackColor(toolPageColor());
+  grid.setGridBackColor(toolPageColor());
 }
 
 int planLength(const PlanGroupDesign& d) { return toInteger(control(d.periodsEdit).text()); }

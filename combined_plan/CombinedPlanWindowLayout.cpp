@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/ToolWindowFrame.h"
-#include "assets/Assets.h"
 #include "combined_plan/CombinedPlanWindow.h"
 
 namespace {
@@ -15,7 +14,6 @@ using ui::Kind;
 constexpr int kWidth = 989;
 constexpr int kHeight = 563;
 constexpr int kControlLine = 480;  // the "计划期数" labels, boxes and buttons
-const int kPageBack = rgbColor(238, 243, 251);
 
 // One group's column inside the panel.
 struct GroupColumn {
@@ -43,49 +41,23 @@ constexpr std::array<GroupColumn, 4> kColumns{{
     {"高级表格5", 739, 235, 3, 3, 60, "高级表格12", 210, "标签15", 739, "编辑框5", 821, "3", "按钮5", 898},
 }};
 
-// Every control below the title band lies in this panel, placed relative to it.
-ControlSpec inPanel(std::string name, Kind kind, int left, int top, int width, int height) {
-  ControlSpec c;
-  c.name = std::move(name);
-  c.kind = kind;
-  c.parent = "外形框2";
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
-}
-
-ControlSpec withFont(ControlSpec c, int height) {
-  c.fontName = "微软雅黑"_gbk;
-  c.fontHeight = height;
-  return c;
-}
-
 ControlSpec grid(const char* name, int left, int top, int width, int height, int rows, int columns,
                  std::vector<int> widths, int fixedColumns, int rowHeight) {
-  ControlSpec c = inPanel(name, Kind::Grid, left, top, width, height);
+  ControlSpec c = inToolPanel(name, Kind::Grid, left, top, width, height);
   c.rows = rows;
   c.columns = columns;
   c.fixedRows = 0;
   c.fixedColumns = fixedColumns;
   c.columnWidths = std::move(widths);
   c.rowHeight = rowHeight;
-  c.cellBackColor = kPageBack;
-  c.fixedBackColor = kPageBack;
+  c.cellBackColor = toolPageColor();
+  c.fixedBackColor = toolPageColor();
   return c;
 }
 
 void addPanel(std::vector<ControlSpec>& out) {
-  ControlSpec panel;
-  panel.name = "外形框2";
-  panel.kind = Kind::ShapeBox;
-  panel.left = 6;
-  panel.top = 43;
-  panel.width = 978;
-  panel.height = 515;
-  panel.backColor = kPageBack;
-  out.push_back(panel);
+  // Every control below the title band lies in this panel, placed relative to it.
+  out.push_back(toolPanel(6, 43, 978, 515));
 
   for (const GroupColumn& g : kColumns) {
     out.push_back(grid(g.planGrid, g.left, 4, g.width, 150, g.rows, g.columns,
@@ -93,15 +65,15 @@ void addPanel(std::vector<ControlSpec>& out) {
     // The history's one column is a fixed column.
     out.push_back(grid(g.historyGrid, g.left, 156, g.width, 353, 1, 1, {g.historyWidth}, 1, 28));
 
-    ControlSpec label = withFont(inPanel(g.label, Kind::Label, g.labelLeft, kControlLine, 75, 26), 15);
+    ControlSpec label = withToolFont(inToolPanel(g.label, Kind::Label, g.labelLeft, kControlLine, 75, 26), 15);
     label.caption = "计划期数"_gbk;
     out.push_back(label);
-    ControlSpec edit = withFont(inPanel(g.edit, Kind::EditBox, g.editLeft, kControlLine, 52, 26), 15);
+    ControlSpec edit = withToolFont(inToolPanel(g.edit, Kind::EditBox, g.editLeft, kControlLine, 52, 26), 15);
     edit.caption = Text::fromBytes(std::string(g.planLength));
     edit.alignment = 2;
     out.push_back(edit);
     // Groups start when the window opens; the button does nothing.
-    ControlSpec button = withFont(inPanel(g.button, Kind::Button, g.buttonLeft, kControlLine, 70, 26), 14);
+    ControlSpec button = withToolFont(inToolPanel(g.button, Kind::Button, g.buttonLeft, kControlLine, 70, 26), 14);
     button.caption = "开始计划"_gbk;
     out.push_back(button);
   }
@@ -111,22 +83,13 @@ void addPanel(std::vector<ControlSpec>& out) {
 
 const ui::WindowLayout& combinedPlanWindowLayout() {
   static const ui::WindowLayout layout = [] {
-    ui::WindowLayout l;
-    l.title = "Vorlix-综合计划"_gbk;
-    l.left = 60;
-    l.top = 60;
-    l.width = kWidth;
-    l.height = kHeight;
-    l.drawsOwnTitleBand = true;
-    l.backColor = kPageBack;
-    l.icon = asset("icon-32");
+    ui::WindowLayout l = toolWindowLayout("Vorlix-综合计划"_gbk, kWidth, kHeight,
+                                          {.minimiseLeft = 907,
+                                           .closeLeft = 951,
+                                           .minimise = minimiseCombinedPlanWindow,
+                                           .close = closeCombinedPlanWindow});
     l.on.created = onCombinedPlanWindowCreated;
     l.on.closing = onCombinedPlanWindowClosing;
-    l.controls = toolWindowFrame(kWidth, kHeight,
-                                 {.minimiseLeft = 907,
-                                  .closeLeft = 951,
-                                  .minimise = minimiseCombinedPlanWindow,
-                                  .close = closeCombinedPlanWindow});
     addPanel(l.controls);
     return l;
   }();

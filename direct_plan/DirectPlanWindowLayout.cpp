@@ -13,42 +13,22 @@ using ui::Kind;
 
 constexpr int kWidth = 989;
 constexpr int kHeight = 563;
-const int kPageBack = toolPageColor();
-
-// Every control below the title band lies in this panel, placed relative to it.
-ControlSpec inPanel(std::string name, Kind kind, int left, int top, int width, int height) {
-  ControlSpec c;
-  c.name = std::move(name);
-  c.kind = kind;
-  c.parent = "外形框2";
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-  return c;
-}
-
-ControlSpec withFont(ControlSpec c, int height) {
-  c.fontName = "微软雅黑"_gbk;
-  c.fontHeight = height;
-  return c;
-}
 
 ControlSpec caption(std::string name, int left, Text text) {
-  ControlSpec c = withFont(inPanel(std::move(name), Kind::Label, left, 9, 75, 26), 15);
+  ControlSpec c = withToolFont(inToolPanel(std::move(name), Kind::Label, left, 9, 75, 26), 15);
   c.caption = std::move(text);
   return c;
 }
 
 ControlSpec combo(std::string name, int left, std::vector<Text> items) {
-  ControlSpec c = withFont(inPanel(std::move(name), Kind::ComboBox, left, 9, 88, 20), 15);
+  ControlSpec c = withToolFont(inToolPanel(std::move(name), Kind::ComboBox, left, 9, 88, 20), 15);
   c.items = std::move(items);
   c.on.itemSelected = refillBetSizeOptions;
   return c;
 }
 
 ControlSpec actionButton(std::string name, int left, int top, Text text, ui::Handler clicked) {
-  ControlSpec c = withFont(inPanel(std::move(name), Kind::ImageButton, left, top, 90, 30), 15);
+  ControlSpec c = withToolFont(inToolPanel(std::move(name), Kind::ImageButton, left, top, 90, 30), 15);
   c.caption = std::move(text);
   c.picture = asset("button-action");
   c.pressedPicture = asset("button-action-pressed");
@@ -57,15 +37,8 @@ ControlSpec actionButton(std::string name, int left, int top, Text text, ui::Han
 }
 
 void addPanel(std::vector<ControlSpec>& out) {
-  ControlSpec panel;
-  panel.name = "外形框2";
-  panel.kind = Kind::ShapeBox;
-  panel.left = 6;
-  panel.top = 43;
-  panel.width = 978;
-  panel.height = 515;
-  panel.backColor = kPageBack;
-  out.push_back(panel);
+  // Every control below the title band lies in this panel, placed relative to it.
+  out.push_back(toolPanel(6, 43, 978, 515));
 
   out.push_back(caption("标签5", 10, "计划玩法"_gbk));
   out.push_back(combo("组合框1", 89, {"前二"_gbk, "后二"_gbk, "前三"_gbk, "中三"_gbk, "后三"_gbk}));
@@ -76,19 +49,19 @@ void addPanel(std::vector<ControlSpec>& out) {
   size.on.itemSelected = nullptr;
   out.push_back(size);
   out.push_back(caption("标签11", 544, "计划期数"_gbk));
-  ControlSpec periods = withFont(inPanel("编辑框1", Kind::EditBox, 626, 9, 64, 26), 16);
+  ControlSpec periods = withToolFont(inToolPanel("编辑框1", Kind::EditBox, 626, 9, 64, 26), 16);
   periods.caption = "3";
   periods.alignment = 2;
   out.push_back(periods);
   out.push_back(actionButton("超级按钮9", 745, 8, "开始计划"_gbk, startDirectPlan));
 
-  ControlSpec grid = inPanel("高级表格6", Kind::Grid, 3, 44, 970, 420);
+  ControlSpec grid = inToolPanel("高级表格6", Kind::Grid, 3, 44, 970, 420);
   grid.rows = 1;
   grid.columns = 6;
   grid.fixedRows = 1;
   grid.fixedColumns = 0;
   out.push_back(grid);
-  ControlSpec numbers = inPanel("编辑框8", Kind::EditBox, 3, 469, 871, 42);
+  ControlSpec numbers = inToolPanel("编辑框8", Kind::EditBox, 3, 469, 871, 42);
   numbers.multiLine = true;
   out.push_back(numbers);
   out.push_back(actionButton("超级按钮3", 881, 475, "复制号码"_gbk, copyDirectPlanNumbers));
