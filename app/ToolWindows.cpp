@@ -9,6 +9,7 @@
 #include "filters/ThreeDigitFilterWindow.h"
 #include "filters/TwoDigitFilterWindow.h"
 #include "splice/SpliceServices.h"
+#include "trend/TrendWindow.h"
 
 const std::array<ToolButton, 9>& toolButtons() {
   // Each window's opener goes here when its window is built.
@@ -16,7 +17,7 @@ const std::array<ToolButton, 9>& toolButtons() {
       {"超级按钮19", "拼接交集", 15, 350, openSpliceWindowFromHome},
       {"超级按钮20", "倍投计算", 126, 350, openBetCalculatorWindow},
       {"超级按钮21", "高级倍投", 237, 350, openBetSchemeWindow},
-      {"超级按钮7", "号码走势", 348, 350, nullptr},   // TrendWindow
+      {"超级按钮7", "号码走势", 348, 350, openTrendWindow},
       {"超级按钮9", "综合计划", 459, 350, openCombinedPlanWindow},
       {"超级按钮13", "直推计划", 573, 350, openDirectPlanWindow},
       {"超级按钮14", "二星缩水", 15, 398, openTwoDigitFilterWindow},

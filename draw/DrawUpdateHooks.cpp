@@ -3,20 +3,17 @@
 #include "combined_plan/CombinedPlanWindow.h"
 #include "direct_plan/DirectPlanWindow.h"
 #include "plan/PlanTabScoring.h"
+#include "trend/TrendTableUpdater.h"
 
-// Each view wires its routine here when it exists; until then its update does nothing.
-namespace {
-void noUpdateYet() {}
-}  // namespace
-
+// Each view wires its routine here.
 DrawUpdateHooks programDrawUpdates() {
   return DrawUpdateHooks{
       .updatePlanTabs = updatePlanTabs,
       .updateDirectPlan = updateDirectPlan,
       .updateCombinedPlans = updateCombinedPlans,
-      .appendFrontTrendDraw = noUpdateYet,
-      .appendMiddleTrendDraw = noUpdateYet,
-      .appendBackTrendDraw = noUpdateYet,
+      .appendFrontTrendDraw = appendFrontTrendDraw,
+      .appendMiddleTrendDraw = appendMiddleTrendDraw,
+      .appendBackTrendDraw = appendBackTrendDraw,
   };
 }
 

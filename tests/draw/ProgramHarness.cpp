@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/ProgramThreads.h"
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "draw/DrawPollWorker.h"
@@ -34,7 +35,7 @@ ProgramHarness::ProgramHarness() : clock_(std::make_shared<TestClock>(std::this_
 ProgramHarness::~ProgramHarness() {
   server_.release();
   clock_->stepped.shutdown();
-  stopDrawPollWorker();
+  stopProgramThreads();
   ui::headless::reset();
   releaseGlobals();
   setClock(nullptr);

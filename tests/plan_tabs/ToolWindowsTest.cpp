@@ -37,16 +37,6 @@ TEST_F(ToolWindows, BettingButtonsLoadTheirWindowOnce) {
   }
 }
 
-// Until their windows are built these buttons open nothing and show nothing.
-TEST_F(ToolWindows, ButtonsOfWindowsNotBuiltYetDoNothing) {
-  const int windows = windowCount();
-  for (const char* name : {"超级按钮7"}) {
-    ui::headless::click(h.control(name));
-  }
-  EXPECT_EQ(windowCount(), windows);
-  EXPECT_TRUE(ui::headless::takeMessages().empty());
-}
-
 TEST_F(ToolWindows, FilterButtonsLoadTheirWindowOnce) {
   for (const auto& [button, title] : {std::pair{"超级按钮14", "二星缩水"}, std::pair{"超级按钮15", "三星缩水"},
                                      std::pair{"超级按钮18", "四星缩水"}}) {

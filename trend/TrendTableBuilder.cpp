@@ -1,0 +1,162 @@
+#include "trend/TrendTableBuilder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "app/Globals.h"
+#include "app/ProgramThreads.h"
+#include "trend/TrendRowCells.h"
+#include "trend/TrendRowWriter.h"
+#include "trend/TrendTableUpdater.h"
+#include "trend/TrendWindow.h"
+
+namespace {
+
+constexpr int kBuiltDraws = 500;
+
+// Guarded by uiLock. Odd while a window is open: beginning and ending each step it on.
+TrendOpening currentOpening = 0;
+std::atomic<bool> stopping{false};
+
+struct Builder {
+  std::thread thread;
+  std::shared_ptr<std::atomic<bool>> finished;
+};
+std::mutex buildersMutex;
+std::vector<Builder> builders;
+
+// The caller holds uiLock.
+bool stillCurrent(TrendOpening opening) { return !stopping.load() && currentOpening == opening; }
+
+void setReady(TrendGrid grid, int value) { (globals().*trendGridSpec(grid).ready) = value; }
+
+// Brings the table up to the draws stored after the copy, oldest first, each judged by the
+// predictions made from the draw before it. The caller holds uiLock.
+void catchUp(TrendGrid grid, ui::Control control, const List<Text>& numbers, const List<Text>& periods) {
+  const Globals& g = globals();
+  const int copied = numbers.count();
+  const int live = std::min(g.historyNumbers.count(), g.historyPeriods.count());
+  if (live >= copied && g.historyPeriods[copied] == periods[copied] && g.historyNumbers[copied] == numbers[copied]) {
+    for (int j = copied + 1; j <= live; ++j) appendTrendRow(grid, control, g.historyPeriods[j], g.historyNumbers[j]);
+    return;
+  }
+  // Another lottery was loaded meanwhile: its history is not a continuation of the copy, and
+  // only its newest draw can follow the table.
+  if (compareTexts(periods[copied], g.latestPeriod) != 0) appendTrendRow(grid, control, g.latestPeriod, g.latestNumbers);
+}
+
+void reapFinishedBuilders() {
+  std::erase_if(builders, [](Builder& b) {
+    if (!b.finished->load()) return false;
+    b.thread.join();
+    return true;
+  });
+}
+
+}  // namespace
+
+TrendOpening beginTrendOpening() {
+  currentOpening += currentOpening % 2 == 0 ? 1 : 2;
+  for (TrendGrid grid : kTrendGrids) setReady(grid, 0);
+  return currentOpening;
+}
+
+void endTrendOpening() {
+  if (currentOpening % 2 == 1) ++currentOpening;
+}
+
+void buildTrendTable(TrendGrid grid, ui::Control control, TrendOpening opening) {
+  Globals& g = globals();
+  const int p = trendGridSpec(grid).p;
+  List<Text> numbers;
+  List<Text> periods;
+  {
+    LockHold hold(*g.uiLock);
+    if (!stillCurrent(opening)) return;
+    numbers = g.historyNumbers;
+    periods = g.historyPeriods;
+    setReady(grid, 0);
+  }
+  if (const auto& copied = trendBuildHooks().copied) copied(grid);
+  // The two lists are kept parallel; should they ever differ, the shorter one counts.
+  while (periods.count() > numbers.count()) periods.remove(periods.count());
+  while (numbers.count() > periods.count()) numbers.remove(numbers.count());
+  const int n = numbers.count();
+  if (n == 0) return;  // no draw to predict from: the header row alone, never extended
+
+  for (int j = std::max(2, n - kBuiltDraws + 1); j <= n; ++j) {
+    // Three builders take the lock row after row: a worker or window thread waiting for it
+    // gets its turn between two rows.
+    std::this_thread::yield();
+    LockHold hold(*g.uiLock);
+    if (!stillCurrent(opening)) return;
+    control.insertRow(1, periods[j]);
+    writeTrendDrawCells(control, numbers[j], p);
+    const TrendPredictions predicted = trendPredictions(liveTrendKillBases(p), numbers[j - 1], p);
+    writeTrendPredictions(control, predicted);
+    writeTrendMarks(control, trendMarks(predicted, numbers[j], p));
+  }
+  {
+    LockHold hold(*g.uiLock);
+    if (!stillCurrent(opening)) return;
+    control.insertRow(1, trendNextPeriod(periods[n]));
+    writeTrendPredictions(control, trendPredictions(liveTrendKillBases(p), numbers[n], p));
+  }
+  {
+    LockHold hold(*g.uiLock);
+    if (!stillCurrent(opening)) return;
+    const int rows = control.rowCount();
+    const int columns = control.columnCount();
+    control.setCellFontName(1, 1, rows - 1, 5, "宋体"_gbk);
+    control.setCellFontHeight(1, 1, rows - 1, 5, 30);
+    control.setAlignment(0, 0, rows - 1, columns - 1, 2);
+  }
+  LockHold hold(*g.uiLock);
+  if (!stillCurrent(opening)) return;
+  catchUp(grid, control, numbers, periods);
+  setReady(grid, 1);
+}
+
+void startTrendBuilders(TrendOpening opening) {
+  addThreadStopper(stopTrendBuilders);
+  std::lock_guard<std::mutex> hold(buildersMutex);
+  reapFinishedBuilders();
+  for (TrendGrid grid : kTrendGrids) {
+    ui::Control control = trendGridControl(grid);
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    try {
+      std::thread thread([grid, control, opening, finished] {
+        buildTrendTable(grid, control, opening);
+        if (const auto& ended = trendBuildHooks().ended) ended(grid);
+        finished->store(true);
+      });
+      builders.push_back(Builder{std::move(thread), std::move(finished)});
+    } catch (const std::system_error&) {
+      // No thread: the table keeps its header row alone.
+    }
+  }
+}
+
+void stopTrendBuilders() {
+  std::lock_guard<std::mutex> hold(buildersMutex);
+  stopping = true;
+  for (Builder& b : builders) {
+    if (b.thread.get_id() == std::this_thread::get_id()) {
+      b.thread.detach();  // a builder that ends the program cannot wait for itself
+    } else {
+      b.thread.join();
+    }
+  }
+  builders.clear();
+  stopping = false;
+}
+
+TrendBuildHooks& trendBuildHooks() {
+  static TrendBuildHooks hooks;
+  return hooks;
+}
