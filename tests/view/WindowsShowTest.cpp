@@ -2,6 +2,7 @@
 // and more than one colour. A new window is one line in kWindows.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,8 @@
 #include "splice/SpliceWindow.h"
 #include "tests/ui/Fixtures.h"
 #include "tests/view/ViewHost.h"
+#include "trend/TrendTableBuilder.h"
+#include "trend/TrendWindow.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -164,6 +167,33 @@ void showThreeDigitFilterCells(ui::Control window) {
   selectRowAll(window, threeDigitFilterPanel(), 12);  // 杀和值
 }
 
+// TrendWindow with its three tables built from thirty draws.
+void showBuiltTrendTables(ui::Control window) {
+  allocateGlobals();
+  Globals& g = globals();
+  g.uiLock = std::make_unique<Lock>();
+  for (int i = 1; i <= 30; ++i) {
+    char period[16];
+    char numbers[8];
+    std::snprintf(period, sizeof period, "20261214%03d", i);
+    std::snprintf(numbers, sizeof numbers, "%05d", (i * 7919) % 100000);
+    g.historyPeriods.append(Text::fromBytes(std::string(period)));
+    g.historyNumbers.append(Text::fromBytes(std::string(numbers)));
+  }
+  g.latestNumbers = g.historyNumbers.last();
+  g.latestPeriod = g.historyPeriods.last();
+  TrendOpening opening = 0;
+  {
+    LockHold hold(*g.uiLock);
+    opening = beginTrendOpening();
+  }
+  for (TrendGrid grid : kTrendGrids) {
+    ui::Control control = ui::controlByName(window, trendGridSpec(grid).gridName);
+    headTrendGrid(grid, control);
+    buildTrendTable(grid, control, opening);
+  }
+}
+
 const ShownWindow kWindows[] = {
     {"fixture-every-kind", fixture::everyKindWindow},
     {"splash", splashWindowLayout, true},
@@ -177,6 +207,7 @@ const ShownWindow kWindows[] = {
     {"bet-schemes", betSchemeWindowLayout, false, showSchemeRows},
     {"two-digit-filter", twoDigitFilterWindowLayout, false, showTwoDigitFilterCells},
     {"three-digit-filter", threeDigitFilterWindowLayout, false, showThreeDigitFilterCells},
+    {"trend", trendWindowLayout, false, showBuiltTrendTables},
 };
 
 // The designed window alone: its handlers need the program's data, which a look does not.
