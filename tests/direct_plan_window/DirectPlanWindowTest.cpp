@@ -234,7 +234,8 @@ class StartRefusalTest : public DirectPlanWindowTest {
       std::future<void> done = taken->get_future();
       Lock* lock = globals().uiLock.get();
       std::thread([lock, taken] {
-        LockHold hold(*lock);
+        // Released before it reports: the test may end, and free the lock, right after.
+        { LockHold hold(*lock); }
         taken->set_value();
       }).detach();
       lockFreeDuringMessage.push_back(done.wait_for(std::chrono::seconds(20)) == std::future_status::ready);
