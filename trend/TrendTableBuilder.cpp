@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
+#include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 #include "app/Globals.h"
 #include "app/ProgramThreads.h"
@@ -23,12 +22,12 @@ constexpr int kBuiltDraws = 500;
 TrendOpening currentOpening = 0;
 std::atomic<bool> stopping{false};
 
-struct Builder {
-  std::thread thread;
-  std::shared_ptr<std::atomic<bool>> finished;
-};
+// Builder threads are detached and counted: one that has ended leaves nothing to join,
+// however the program ends.
 std::mutex buildersMutex;
-std::vector<Builder> builders;
+std::condition_variable builderEnded;
+int runningBuilders = 0;
+thread_local bool onBuilderThread = false;
 
 // The caller holds uiLock.
 bool stillCurrent(TrendOpening opening) { return !stopping.load() && currentOpening == opening; }
@@ -50,12 +49,13 @@ void catchUp(TrendGrid grid, ui::Control control, const List<Text>& numbers, con
   if (compareTexts(periods[copied], g.latestPeriod) != 0) appendTrendRow(grid, control, g.latestPeriod, g.latestNumbers);
 }
 
-void reapFinishedBuilders() {
-  std::erase_if(builders, [](Builder& b) {
-    if (!b.finished->load()) return false;
-    b.thread.join();
-    return true;
-  });
+void runBuilder(TrendGrid grid, ui::Control control, TrendOpening opening) {
+  onBuilderThread = true;
+  buildTrendTable(grid, control, opening);
+  if (const auto& ended = trendBuildHooks().ended) ended(grid);
+  std::lock_guard<std::mutex> hold(buildersMutex);
+  --runningBuilders;
+  builderEnded.notify_all();
 }
 
 }  // namespace
@@ -124,18 +124,12 @@ void buildTrendTable(TrendGrid grid, ui::Control control, TrendOpening opening) 
 
 void startTrendBuilders(TrendOpening opening) {
   addThreadStopper(stopTrendBuilders);
-  std::lock_guard<std::mutex> hold(buildersMutex);
-  reapFinishedBuilders();
   for (TrendGrid grid : kTrendGrids) {
     ui::Control control = trendGridControl(grid);
-    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::lock_guard<std::mutex> hold(buildersMutex);
     try {
-      std::thread thread([grid, control, opening, finished] {
-        buildTrendTable(grid, control, opening);
-        if (const auto& ended = trendBuildHooks().ended) ended(grid);
-        finished->store(true);
-      });
-      builders.push_back(Builder{std::move(thread), std::move(finished)});
+      std::thread(runBuilder, grid, control, opening).detach();
+      ++runningBuilders;
     } catch (const std::system_error&) {
       // No thread: the table keeps its header row alone.
     }
@@ -143,16 +137,11 @@ void startTrendBuilders(TrendOpening opening) {
 }
 
 void stopTrendBuilders() {
-  std::lock_guard<std::mutex> hold(buildersMutex);
+  std::unique_lock<std::mutex> hold(buildersMutex);
   stopping = true;
-  for (Builder& b : builders) {
-    if (b.thread.get_id() == std::this_thread::get_id()) {
-      b.thread.detach();  // a builder that ends the program cannot wait for itself
-    } else {
-      b.thread.join();
-    }
-  }
-  builders.clear();
+  // A builder that ends the program cannot wait for itself.
+  const int self = onBuilderThread ? 1 : 0;
+  builderEnded.wait(hold, [&] { return runningBuilders <= self; });
   stopping = false;
 }
 

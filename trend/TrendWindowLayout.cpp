@@ -1,8 +1,6 @@
 #include <string>
-#include <utility>
 
 #include "app/ToolWindowFrame.h"
-#include "assets/Assets.h"
 #include "trend/TrendWindow.h"
 
 namespace {
@@ -10,49 +8,25 @@ namespace {
 using ui::ControlSpec;
 using ui::Kind;
 
-constexpr int kWidth = 989;
-constexpr int kHeight = 563;
-const int kPageBack = rgbColor(238, 243, 251);
-
 void addTables(std::vector<ControlSpec>& out) {
-  ControlSpec panel;
-  panel.name = "外形框2";
-  panel.kind = Kind::ShapeBox;
-  panel.left = 6;
-  panel.top = 43;
-  panel.width = 978;
-  panel.height = 515;
-  panel.backColor = kPageBack;
+  ControlSpec panel = placedControl("外形框2", Kind::ShapeBox, "", 6, 43, 978, 515);
+  panel.backColor = toolPageColor();
   out.push_back(panel);
 
-  ControlSpec tabs;
-  tabs.name = "高级选择夹1";
-  tabs.kind = Kind::TabControl;
-  tabs.parent = "外形框2";
-  tabs.left = 3;
-  tabs.top = 3;
-  tabs.width = 972;
-  tabs.height = 509;
+  ControlSpec tabs = placedControl("高级选择夹1", Kind::TabControl, "外形框2", 3, 3, 972, 509);
   for (TrendGrid grid : kTrendGrids) tabs.tabs.push_back(fromUtf8(trendGridSpec(grid).tabCaption));
   out.push_back(tabs);
 
   for (TrendGrid grid : kTrendGrids) {
-    ControlSpec table;
-    table.name = std::string(trendGridSpec(grid).gridName);
-    table.kind = Kind::Grid;
-    table.parent = "高级选择夹1";
+    ControlSpec table = placedControl(trendGridSpec(grid).gridName, Kind::Grid, "高级选择夹1", 5, 33, 962, 472);
     table.parentPage = static_cast<int>(grid);
-    table.left = 5;
-    table.top = 33;
-    table.width = 962;
-    table.height = 472;
     table.rows = 1;
     table.columns = 29;
     table.fixedRows = 1;
     table.fixedColumns = 1;
     table.columnWidths.assign(29, 25);
     table.rowHeight = 30;
-    table.backColor = kPageBack;
+    table.cellBackColor = toolPageColor();
     out.push_back(table);
   }
 }
@@ -61,20 +35,11 @@ void addTables(std::vector<ControlSpec>& out) {
 
 const ui::WindowLayout& trendWindowLayout() {
   static const ui::WindowLayout layout = [] {
-    ui::WindowLayout l;
-    l.title = "Vorlix-号码走势"_gbk;
-    l.left = 60;
-    l.top = 60;
-    l.width = kWidth;
-    l.height = kHeight;
-    l.drawsOwnTitleBand = true;
-    l.backColor = kPageBack;
-    l.icon = asset("icon-32");
+    ui::WindowLayout l = toolWindowLayout(
+        "Vorlix-号码走势"_gbk, 989, 563,
+        {.minimiseLeft = 907, .closeLeft = 951, .minimise = minimiseTrendWindow, .close = closeTrendWindow});
     l.on.created = onTrendWindowCreated;
     l.on.closing = onTrendWindowClosing;
-    l.controls = toolWindowFrame(
-        kWidth, kHeight,
-        {.minimiseLeft = 907, .closeLeft = 951, .minimise = minimiseTrendWindow, .close = closeTrendWindow});
     addTables(l.controls);
     return l;
   }();
