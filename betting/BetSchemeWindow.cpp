@@ -239,7 +239,9 @@ void deleteBetScheme() {
     g.savedSchemeNames = joined;
   }
   ui::Control names = namesGrid();
-  if (const int row = namesGridRowOf(name); row > 0) {
+  // A name never saved keeps its place while it still has rows: the rows go first.
+  const bool keepListed = entry == 0 && rowsGrid().rowCount() > 1;
+  if (const int row = keepListed ? 0 : namesGridRowOf(name); row > 0) {
     names.deleteRow(row);
     if (names.rowCount() <= kNamesShownWithoutScrolling) names.setAllColumnWidths(180);
   }

@@ -373,6 +373,20 @@ TEST_F(BetSchemeWindowTest, DeleteButtonsNeverTakeTheHeaderAndFindTheSchemeByNam
   deleteScheme();  // not saved: only its row goes
   EXPECT_EQ(column(names(), 0), Strings{"a"});
   EXPECT_EQ(folder.get("gjbtfaq/gjbtfamc.txt"), "a|");
+
+  // Not saved but with rows: the first press takes the rows, the name stays listed and
+  // current; the next press, with no rows left, takes the name.
+  addName("with rows");
+  addRow({"1", "1", "1", "1"});
+  messages();
+  deleteScheme();
+  EXPECT_EQ(column(names(), 0), (Strings{"a", "with rows"}));
+  EXPECT_EQ(rows().rowCount(), 1);
+  EXPECT_EQ(toUtf8(globals().currentSchemeName), "with rows");
+  deleteScheme();
+  EXPECT_EQ(column(names(), 0), Strings{"a"});
+  EXPECT_EQ(folder.get("gjbtfaq/gjbtfamc.txt"), "a|");
+  EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(BetSchemeWindowTest, ABadLineIsSkippedAndSaid) {
