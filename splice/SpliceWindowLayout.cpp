@@ -145,6 +145,13 @@ const ui::WindowLayout& spliceWindowLayout() {
         {.minimiseLeft = 1049, .closeLeft = 1093, .minimise = minimiseSpliceWindow, .close = closeSpliceWindow});
     l.on.created = onSpliceWindowCreated;
     l.on.closing = onSpliceWindowClosing;
+    // This window's side edges run from below the title band to the bottom edge.
+    for (ControlSpec& c : l.controls) {
+      if (c.name == "标签2" || c.name == "标签4") {
+        c.top = 40;
+        c.height = kHeight - 40;
+      }
+    }
     addConditionPanel(l.controls);
     addVerificationPanel(l.controls);
     return l;

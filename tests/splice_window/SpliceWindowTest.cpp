@@ -60,6 +60,37 @@ TEST_F(SpliceWindow, LayoutTagsAndDefaults) {
   }
 }
 
+// The frame, the panels and the controls outside the slots, each within its container.
+TEST_F(SpliceWindow, FrameAndPanelsSitWhereDesigned) {
+  struct Place {
+    const char* name;
+    std::array<int, 4> box;  // left, top, width, height
+  };
+  const Place places[] = {
+      {"标签1", {0, 0, 1130, 40}},         {"标签2", {0, 40, 3, 593}},
+      {"标签4", {1127, 40, 3, 593}},       {"标签3", {0, 630, 1130, 3}},
+      {"图片框8", {2, 2, 36, 36}},         {"图片框10", {40, 5, 150, 30}},
+      {"超级按钮1", {1049, 6, 30, 30}},    {"超级按钮2", {1093, 6, 30, 30}},
+      {"外形框1", {6, 43, 736, 584}},      {"外形框27", {5, 420, 727, 160}},
+      {"超级编辑框13", {5, 5, 520, 150}},  {"组合框13", {624, 12, 100, 25}},
+      {"组合框14", {624, 46, 45, 25}},     {"组合框12", {679, 46, 45, 25}},
+      {"选择框38", {533, 83, 50, 26}},     {"超级按钮43", {590, 83, 132, 26}},
+      {"超级按钮42", {544, 126, 65, 26}},  {"超级按钮44", {650, 126, 65, 26}},
+      {"外形框2", {745, 43, 378, 584}},    {"高级表格1", {5, 5, 368, 536}},
+      {"编辑框3", {78, 548, 40, 28}},      {"选择框1", {147, 548, 223, 28}},
+  };
+  const ui::Control w = openWindow();
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.name);
+    const ui::Control c = ui::controlByName(w, p.name);
+    ASSERT_TRUE(c.exists());
+    EXPECT_EQ((std::array<int, 4>{c.left(), c.top(), c.width(), c.height()}), p.box);
+  }
+  for (const char* line : {"标签1", "标签2", "标签3", "标签4"}) {
+    EXPECT_EQ(ui::controlByName(w, line).backColor(), rgbColor(0, 136, 255)) << line;
+  }
+}
+
 TEST_F(SpliceWindow, PickedPositionsAreStoredAndHeadersGiveWayToTheirFirstItem) {
   struct Case {
     int picked;
