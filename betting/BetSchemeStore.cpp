@@ -2,6 +2,7 @@
 
 #include "betting/BetSchemeName.h"
 #include "platform/Files.h"
+#include "platform/GbkScan.h"
 
 namespace {
 
@@ -29,7 +30,12 @@ List<Text> readStoredSchemeNames() {
 
 Text joinSchemeNames(const List<Text>& names) {
   TextBuilder out;
-  for (const Text& name : names) out.append(name).append('|');
+  for (const Text& name : names) {
+    // Half a character would take the "|" after it as its second byte, and with it the
+    // next name; such a name cannot be a file name, so it is left out.
+    if (gbk::endsInLoneLead(name.bytes())) continue;
+    out.append(name).append('|');
+  }
   return out.take();
 }
 

@@ -19,6 +19,7 @@ bool ensureBetSchemeFolder();
 // The names list's pieces as stored, empty pieces left out; no file gives none.
 List<Text> readStoredSchemeNames();
 // Each name followed by "|": the names list's content and the form of savedSchemeNames.
+// A name ending in half a double-byte character is left out: its "|" would not split.
 Text joinSchemeNames(const List<Text>& names);
 // Splits such a text at "|"; empty pieces are left out.
 List<Text> splitSchemeNames(const Text& joined);

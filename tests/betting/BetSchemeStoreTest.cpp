@@ -32,6 +32,9 @@ TEST_F(BetSchemeStoreTest, NamesJoinEachFollowedByABar) {
   EXPECT_EQ(joinSchemeNames({}), Text(""));
   EXPECT_EQ(splitSchemeNames("ab|b"), (List<Text>{"ab", "b"}));  // the last "|" missing
   EXPECT_EQ(splitSchemeNames("|ab||b|"), (List<Text>{"ab", "b"}));
+  // A name cut after a lead byte would join with its "|" into one character.
+  EXPECT_EQ(joinSchemeNames({"a", Text::fromBytes(std::string("b\x81")), "c"}), Text("a|c|"));
+  EXPECT_EQ(splitSchemeNames(joinSchemeNames({"好"_gbk, "c"})), (List<Text>{"好"_gbk, "c"}));
   EXPECT_EQ(readStoredSchemeNames(), List<Text>{});  // no file
 }
 

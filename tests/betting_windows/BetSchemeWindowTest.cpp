@@ -212,6 +212,25 @@ TEST_F(BetSchemeWindowTest, ALastNameWithoutItsBarIsNotMergedWithTheNext) {
   EXPECT_EQ(folder.get("gjbtfaq/gjbtfamc.txt"), "x|y|z|");
 }
 
+// A last name ending in half a double-byte character would take the "|" written after it as
+// its second byte, and the next name with it.
+TEST_F(BetSchemeWindowTest, ALastNameEndingInHalfACharacterSwallowsNoBar) {
+  folder.put("gjbtfaq/gjbtfamc.txt", "x|a\x81");
+  open();
+  EXPECT_EQ(column(names(), 0), Strings{"x"});
+  messages();
+  addName("c");
+  addRow({"1", "1", "1", "1"});
+  save();
+  EXPECT_EQ(messages(), Strings{"保存成功"});
+  reopen();
+  EXPECT_EQ(column(names(), 0), (Strings{"x", "c"}));
+  pick(1);
+  deleteScheme();
+  reopen();
+  EXPECT_EQ(column(names(), 0), Strings{"c"});
+}
+
 TEST_F(BetSchemeWindowTest, SaveChecksEveryTargetAndTheWayBack) {
   struct Case {
     const char* what;
