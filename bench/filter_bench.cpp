@@ -187,7 +187,8 @@ bool sameResult(const FourDigitFilterInput& in) {
   return straight.take() == runFourDigitFilterEngine(in).numbers;
 }
 
-// The first run of a program also tabulates the features of the 10,000 numbers, once.
+// The first run of a program also tabulates the features of the 10,000 numbers, once (the
+// window does that when it opens).
 void BM_FourDigitFilterFirstRun(benchmark::State& state) {
   const FourDigitFilterInput in = everyConditionActive();
   for (auto _ : state) benchmark::DoNotOptimize(runFourDigitFilterEngine(in).numbers);

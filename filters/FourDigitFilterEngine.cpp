@@ -4,7 +4,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -75,8 +75,10 @@ int sourceOf(Source source, int n, int j) {
 }
 
 Text sourceText(Source source, int k) {
-  const Text four = candidateText(k);
-  return source == Source::Pair ? midText(four, 3, 2) : source == Source::Triple ? midText(four, 2, 3) : four;
+  const int length = source == Source::Pair ? 2 : source == Source::Triple ? 3 : 4;
+  std::string digits(static_cast<std::size_t>(length), '0');
+  for (int i = length - 1; i >= 0; --i, k /= 10) digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + k % 10);
+  return Text::fromBytes(std::move(digits));
 }
 
 template <typename F>
@@ -84,20 +86,17 @@ Feature tabulate(Source source, F feature) {
   Feature out;
   out.per = perCandidate(source);
   out.ids.resize(static_cast<std::size_t>(kCandidates * out.per));
-  std::vector<int> idOfSource(kCandidates, -1);
-  std::map<Text, int> index;
+  std::vector<std::int16_t> idOfSource(kCandidates, -1);
+  std::unordered_map<std::string, int> index;
   for (int n = 0; n < kCandidates; ++n) {
     for (int j = 0; j < out.per; ++j) {
       const int k = sourceOf(source, n, j);
-      int& id = idOfSource[static_cast<std::size_t>(k)];
+      std::int16_t& id = idOfSource[static_cast<std::size_t>(k)];
       if (id < 0) {
         Text value = feature(sourceText(source, k));
-        auto at = index.find(value);
-        if (at == index.end()) {
-          at = index.emplace(value, static_cast<int>(out.values.size())).first;
-          out.values.push_back(std::move(value));
-        }
-        id = at->second;
+        const auto [at, fresh] = index.try_emplace(value.str(), static_cast<int>(out.values.size()));
+        if (fresh) out.values.push_back(std::move(value));
+        id = static_cast<std::int16_t>(at->second);
       }
       out.ids[static_cast<std::size_t>(n * out.per + j)] = static_cast<std::uint8_t>(id);
     }
@@ -292,6 +291,8 @@ bool positionKillsActive(const FourDigitFilterInput& in) {
 }
 
 }  // namespace
+
+void prepareFourDigitFilterEngine() { tables(); }
 
 int countActiveCellConditions(const FourDigitFilterInput& in) {
   int count = positionKillsActive(in);

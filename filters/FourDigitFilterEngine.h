@@ -80,3 +80,6 @@ struct FourDigitFilterResult {
 int countActiveCellConditions(const FourDigitFilterInput& input);
 
 FourDigitFilterResult runFourDigitFilterEngine(const FourDigitFilterInput& input);
+
+// Tabulates the features of the 10,000 numbers, which the first run would otherwise do.
+void prepareFourDigitFilterEngine();

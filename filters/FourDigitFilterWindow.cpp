@@ -42,6 +42,8 @@ void buildFourDigitFilterControls() {
   const ui::Control w = window();
   ui::controlByName(w, "高级选择夹1").hideTab(5);
   buildFilterRows(w, fourDigitFilterPanel());
+  // Opening takes the one-time cost, so that "开始缩水" answers at once from the first run.
+  prepareFourDigitFilterEngine();
 }
 
 void runFourDigitFilter() {
