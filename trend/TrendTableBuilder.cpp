@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kBuiltDraws = 500;
 
-// Guarded by uiLock. Odd while a window is open: beginning and ending each step it on.
+// Guarded by uiLock. Odd while the window is open; every opening and every closing moves it
+// on, so that no builder of an earlier opening matches it again.
 TrendOpening currentOpening = 0;
 std::atomic<bool> stopping{false};
 
