@@ -282,30 +282,16 @@ class NoDrawDataTest : public CombinedPlanWindowTest {
  protected:
   void SetUp() override {
     CombinedPlanWindowTest::SetUp();
-    // Each message box notes whether another thread could take uiLock while it is shown.
-    ui::model::Services services;
-    services.messageBox = [this](const Text& text, const Text&) {
-      messages.push_back(text);
-      auto taken = std::make_shared<std::promise<void>>();
-      std::future<void> done = taken->get_future();
-      Lock* lock = globals().uiLock.get();
-      std::thread([lock, taken] {
-        LockHold hold(*lock);
-        taken->set_value();
-      }).detach();
-      lockFreeDuringMessage.push_back(done.wait_for(std::chrono::seconds(20)) == std::future_status::ready);
-    };
-    ui::model::setServices(services);
+    watch.install();
   }
 
-  std::vector<Text> messages;
-  std::vector<bool> lockFreeDuringMessage;
+  MessageLockWatch watch;
 };
 
 TEST_F(NoDrawDataTest, EachGroupSaysSoWithoutHoldingTheLockAndStaysIdle) {
   open();  // before any lottery is loaded
-  EXPECT_EQ(messages, std::vector<Text>(4, gbk("没有号码数据，请先获取号码数据后再开始计划")));
-  EXPECT_EQ(lockFreeDuringMessage, std::vector<bool>(4, true));
+  EXPECT_EQ(takeMessageTexts(), std::vector<Text>(4, gbk("没有号码数据，请先获取号码数据后再开始计划")));
+  EXPECT_EQ(watch.lockFree, std::vector<bool>(4, true));
   EXPECT_EQ(globals().combinedPlanOpen.load(), 1);
 
   h.switchTo(0);

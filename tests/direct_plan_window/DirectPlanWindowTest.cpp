@@ -227,23 +227,10 @@ class StartRefusalTest : public DirectPlanWindowTest {
  protected:
   void SetUp() override {
     DirectPlanWindowTest::SetUp();
-    // Each message box notes whether another thread could take uiLock while it is shown.
-    ui::model::Services services;
-    services.messageBox = [this](const Text&, const Text&) {
-      auto taken = std::make_shared<std::promise<void>>();
-      std::future<void> done = taken->get_future();
-      Lock* lock = globals().uiLock.get();
-      std::thread([lock, taken] {
-        // Released before it reports: the test may end, and free the lock, right after.
-        { LockHold hold(*lock); }
-        taken->set_value();
-      }).detach();
-      lockFreeDuringMessage.push_back(done.wait_for(std::chrono::seconds(20)) == std::future_status::ready);
-    };
-    ui::model::setServices(services);
+    watch.install();
   }
 
-  std::vector<bool> lockFreeDuringMessage;
+  MessageLockWatch watch;
 };
 
 TEST_F(StartRefusalTest, EveryConditionMustBeSet) {
@@ -269,7 +256,7 @@ TEST_F(StartRefusalTest, EveryConditionMustBeSet) {
     EXPECT_EQ(dp::numbersBox().text(), Text());
     ui::headless::closeWindow(directPlanWindow());
   }
-  EXPECT_EQ(lockFreeDuringMessage, std::vector<bool>(4, true));
+  EXPECT_EQ(watch.lockFree, std::vector<bool>(4, true));
 }
 
 TEST_F(StartRefusalTest, NoHistoryIsRefusedAndTheMessageWaitsForTheLock) {
@@ -279,7 +266,7 @@ TEST_F(StartRefusalTest, NoHistoryIsRefusedAndTheMessageWaitsForTheLock) {
   EXPECT_EQ(takeMessageTexts(), gbkTexts({"没有号码数据，请先获取号码数据后再开始计划"}));
   EXPECT_EQ(grid().rowCount(), 1);
   EXPECT_EQ(grid().cellValue(0, 0), Text());
-  EXPECT_EQ(lockFreeDuringMessage, std::vector<bool>{true});
+  EXPECT_EQ(watch.lockFree, std::vector<bool>{true});
 }
 
 TEST_F(DirectPlanWindowTest, StartHeadsTheGridAndAppendsThePendingPlan) {

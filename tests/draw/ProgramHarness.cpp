@@ -1,6 +1,9 @@
 #include "ProgramHarness.h"
 
+#include <chrono>
 #include <cstdio>
+#include <future>
+#include <memory>
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -10,6 +13,7 @@
 #include "draw/DrawPollWorker.h"
 #include "draw/DrawUpdateHooks.h"
 #include "ui/Headless.h"
+#include "ui/Model.h"
 
 void TestClock::sleepMs(std::int64_t ms) {
   if (std::this_thread::get_id() == windowThread_) {
@@ -93,4 +97,23 @@ void ProgramHarness::switchTo(int index) {
 void ProgramHarness::nextPoll(int lottery) {
   const int polls = server_.requests(latestPath(lottery));
   while (server_.requests(latestPath(lottery)) == polls) ticks(1);
+}
+
+void MessageLockWatch::install() {
+  ui::model::Services services;
+  services.messageBox = [this](const Text&, const Text&) {
+    auto taken = std::make_shared<std::promise<void>>();
+    std::future<void> done = taken->get_future();
+    Lock* lock = globals().uiLock.get();
+    takers_.emplace_back([lock, taken] {
+      { LockHold hold(*lock); }
+      taken->set_value();
+    });
+    lockFree.push_back(done.wait_for(std::chrono::seconds(20)) == std::future_status::ready);
+  };
+  ui::model::setServices(services);
+}
+
+MessageLockWatch::~MessageLockWatch() {
+  for (std::thread& t : takers_) t.join();
 }

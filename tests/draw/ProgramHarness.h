@@ -66,3 +66,17 @@ class ProgramHarness {
 
 // History text of `count` draws "P0001Tavrino01234" …, oldest first, CR LF after each.
 Text historyText(int count, const Text& separator = "Tavrino", int firstPeriod = 1);
+
+// Message boxes that note whether another thread could take uiLock while each was shown: a
+// box shown under the lock would hold up every new draw until the user answered it.
+class MessageLockWatch {
+ public:
+  // Takes over the message-box service; call it once the program has started.
+  void install();
+  ~MessageLockWatch();  // once each lock taker has had its turn
+
+  std::vector<bool> lockFree;  // one per box, in order
+
+ private:
+  std::vector<std::thread> takers_;
+};
