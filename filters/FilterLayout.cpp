@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/ToolWindowFrame.h"
+#include "app/ToolWindowFrame.h"
 #include "assets/Assets.h"
 #include "filters/FilterCells.h"
 
@@ -17,6 +18,18 @@ ui::ControlSpec withFont(ui::ControlSpec c, int height) {
 }
 
 }  // namespace
+
+ui::WindowLayout filterWindowLayout(const Text& title, int width, int height, ui::Handler created) {
+  ui::WindowLayout l;
+  l.title = title;
+  l.left = 50;
+  l.top = 50;
+  l.width = width;
+  l.height = height;
+  l.backColor = toolPageColor();
+  l.on.created = created;
+  return l;
+}
 
 ui::ControlSpec placed(std::string name, ui::Kind kind, std::string parent, int left, int top, int width, int height) {
   return placedControl(name, kind, parent, left, top, width, height);

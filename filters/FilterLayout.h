@@ -8,6 +8,10 @@
 
 #include "ui/Ui.h"
 
+// A filter window's layout with nothing in it yet: a framed window first placed at (50, 50)
+// on the tool windows' page colour, with its created handler.
+ui::WindowLayout filterWindowLayout(const Text& title, int width, int height, ui::Handler created);
+
 ui::ControlSpec placed(std::string name, ui::Kind kind, std::string parent, int left, int top, int width, int height);
 // A group of rows on the window: a white shape box.
 ui::ControlSpec filterPanel(std::string name, int left, int top, int width, int height);

@@ -11,7 +11,6 @@ using ui::Kind;
 
 constexpr int kWidth = 1156;
 constexpr int kHeight = 652;
-const int kPageBack = rgbColor(238, 243, 251);
 const char* const kTabs = "高级选择夹1";
 
 std::string label(int n) { return "标签" + std::to_string(n); }
@@ -252,14 +251,7 @@ void addResultColumn(std::vector<ControlSpec>& out) {
 
 const ui::WindowLayout& fourDigitFilterWindowLayout() {
   static const ui::WindowLayout layout = [] {
-    ui::WindowLayout l;
-    l.title = "四星缩水"_gbk;
-    l.left = 50;
-    l.top = 50;
-    l.width = kWidth;
-    l.height = kHeight;
-    l.backColor = kPageBack;
-    l.on.created = buildFourDigitFilterControls;
+    ui::WindowLayout l = filterWindowLayout("四星缩水"_gbk, kWidth, kHeight, buildFourDigitFilterControls);
     addTabPages(l.controls);
     addBankerPanel(l.controls);
     addDigitPanels(l.controls);

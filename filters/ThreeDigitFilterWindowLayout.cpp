@@ -464,14 +464,7 @@ void addCountPage(std::vector<ControlSpec>& out) {
 
 const ui::WindowLayout& threeDigitFilterWindowLayout() {
   static const ui::WindowLayout layout = [] {
-    ui::WindowLayout l;
-    l.title = "三星缩水"_gbk;
-    l.left = 50;
-    l.top = 50;
-    l.width = 1020;
-    l.height = 660;
-    l.backColor = rgbColor(238, 243, 251);
-    l.on.created = onThreeDigitFilterWindowCreated;
+    ui::WindowLayout l = filterWindowLayout("三星缩水"_gbk, 1020, 660, onThreeDigitFilterWindowCreated);
     ControlSpec tabs = placed(kTabs, ui::Kind::TabControl, "", 1, 1, 1010, 132);
     for (const char* caption : {"大底号", "杀直选", "杀垃圾复式", "杀/出二码", "定杀二码", "定出二码", "位置", "断组", "二码合跨",
                                 "定位胆", "杀位合/位跨", "最大号/最小号", "形态个数"}) {

@@ -153,14 +153,7 @@ void addResultColumn(std::vector<ControlSpec>& out) {
 
 const ui::WindowLayout& twoDigitFilterWindowLayout() {
   static const ui::WindowLayout layout = [] {
-    ui::WindowLayout l;
-    l.title = "二星缩水"_gbk;
-    l.left = 50;
-    l.top = 50;
-    l.width = 568;
-    l.height = 613;
-    l.backColor = rgbColor(238, 243, 251);
-    l.on.created = onTwoDigitFilterWindowCreated;
+    ui::WindowLayout l = filterWindowLayout("二星缩水"_gbk, 568, 613, onTwoDigitFilterWindowCreated);
     addBankerPanel(l.controls);
     addSumPanel(l.controls);
     addKillPanels(l.controls);
