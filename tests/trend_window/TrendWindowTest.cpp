@@ -363,6 +363,29 @@ TEST_F(TrendWindowTest, DrawsArrivingDuringTheBuildEachGetTheirRowInOrder) {
   }
 }
 
+// A lottery switch during the build resets nothing: the table goes on from the new lottery's
+// newest draw, as the tables already built do with its next one.
+TEST_F(TrendWindowTest, LotterySwitchDuringTheBuildBringsInTheNewLotterysNewestDrawOnce) {
+  h.server().put(ProgramHarness::historyPath(2), "Q0001Tavrino11111\r\nQ0002Tavrino22222\r\n");
+  h.server().put(ProgramHarness::latestPath(2), "Q0002Tavrino22222");
+  startWithSevenDraws();
+  holdBuildsAfterTheirCopy();
+  pressTrendButton();
+  ASSERT_TRUE(first.reached(3));
+  h.switchTo(1);
+  ASSERT_EQ(globals().latestPeriod, Text("Q0002"));
+  first.open();
+  ASSERT_TRUE(waitUntilReady());
+  for (TrendGrid g : kTrendGrids) {
+    ui::Control table = grid(g);
+    ASSERT_EQ(table.rowCount(), 9);
+    EXPECT_EQ(table.cellValue(1, 0), Text("3"));
+    EXPECT_EQ(table.cellValue(2, 0), Text("Q0002"));
+    EXPECT_EQ(table.cellValue(2, 1), Text("2"));
+    EXPECT_EQ(table.cellValue(3, 0), Text("P0007"));
+  }
+}
+
 TEST_F(TrendWindowTest, BuildersOfAClosedOpeningWriteNothingAndSetNoFlag) {
   startWithSevenDraws();
   holdBuildsAfterTheirCopy();
