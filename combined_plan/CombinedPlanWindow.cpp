@@ -45,10 +45,7 @@ void fillStartedGroup(const PlanGroupDesign& d) {
   Globals& g = globals();
   List<Text>& plans = d.plans(g);
   List<int>& counters = d.counters(g);
-  for (int k = 1; k <= d.rows; ++k) {
-    plans[k] = Text();
-    counters[k] = 0;
-  }
+  for (int k = 1; k <= d.rows; ++k) counters[k] = 0;
   g.planGroupActive[d.group] = 1;
   const List<Text> made = d.makePlans(g.historyNumbers, g.latestNumbers);
   for (int k = 1; k <= d.rows; ++k) plans[k] = made[k];
