@@ -101,9 +101,9 @@ void addKillPanels(std::vector<ControlSpec>& out) {
 
   out.push_back(filterPanel("外形框3", 2, 317, 386, 121));
   out.push_back(blankCentredTitle("外形框3", 382, 26, 2, "定位杀", 18));
-  out.push_back(hint("外形框3", 176, 3, 60, 22, "【容错】"));
+  out.push_back(filterTitle(unnamedLabel(), "外形框3", 176, 3, 60, 22, "【容错】"));
   out.push_back(numberCombo("组合框4", "外形框3", 240, 2, 56, 20, 3));
-  out.push_back(hint("外形框3", 296, 3, 22, 22, "至"));
+  out.push_back(centredCaption(filterTitle(unnamedLabel(), "外形框3", 296, 3, 22, 22, "至")));
   out.push_back(numberCombo("组合框5", "外形框3", 320, 2, 56, 20, 3));
   const std::array<std::array<const char*, 3>, 3> kill{
       {{"标签401", "按钮59", "按钮60"}, {"标签414", "按钮61", "按钮62"}, {"标签427", "按钮63", "按钮64"}}};
@@ -256,7 +256,7 @@ void addNumberPages(std::vector<ControlSpec>& out) {
   }
 
   out.push_back(onTab(filterEditBox("编辑框15", "", 8, 30, 455, 96, true), 2));
-  out.push_back(onTab(filterLabel(unnamedLabel(), "", 531, 112, 300, 18, "垃圾复式 一行一组 *-*-* 双击清空"), 2));
+  out.push_back(onTab(filterLabel(unnamedLabel(), "", 531, 115, 300, 16, "垃圾复式 一行一组 *-*-* 双击清空"), 2));
   out.push_back(onTab(placed("图片框1", ui::Kind::PictureBox, "", 569, 32, 248, 80), 2));
   const std::array<const char*, 3> places{"百位", "十位", "个位"};
   const std::array<std::array<const char*, 3>, 3> rows{
