@@ -105,8 +105,11 @@ struct Globals {
   List<Text> twoDigitConditions = List<Text>(17);
 
   // ---- betting tools
-  List<Text> searchResultSeeds;
-  int searchSeedCounter = 0;
+  List<Text> searchResultSeeds;  // changed under uiLock
+  // Counted up by the search thread while the window thread may set it back to 0.
+  std::atomic<int> searchSeedCounter{0};
+  std::atomic<int> schemeSearchBusy{0};  // a search of the open window runs
+  int schemeSearchGeneration = 0;        // the window's opening; changed under uiLock
   int betCalculatorMode = 0;
   Text savedSchemeNames;
   Text pendingSchemeNames;

@@ -6,7 +6,8 @@
 // "minimise", "close" (30x30) and their "-pressed" faces, "megaphone" (50x30),
 // image-button faces "button-tool", "button-plan", "button-action" (90x30) and
 // "button-switch" (75x26), each with a "-pressed" face, "title-band" (1200x40) and
-// "title-band-main" (1200x50), meant to be stretched. All but the balls are PNG.
+// "title-band-main" (1200x50), meant to be stretched, and "busy-search" (400x300), the
+// scheme search's busy mark. The balls are JPEG, "busy-search" an animated GIF, the rest PNG.
 
 #include <string_view>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "assets/generator/Artwork.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "assets/StrokeFont.h"
@@ -106,6 +108,38 @@ Picture titleBand(int width, int height) {
   return c.picture();
 }
 
+// The busy mark of a running search: a wave of light running along five dots. It is shown
+// squeezed to an eighth of its width and a tenth of its height, so the dots are drawn a
+// little narrow to come out round.
+Animation busyAnimation() {
+  const Colour page = rgb(238, 243, 251), pale = rgb(170, 210, 255), lit = kBandBlue;
+  Animation art;
+  art.name = "busy-search";
+  // Every colour is a dot of some brightness laid over the page with some coverage.
+  for (int level = 0; level < 16; ++level) {
+    for (int cover = 0; cover < 16; ++cover) {
+      const Colour c = mix(page, mix(pale, lit, static_cast<float>(level) / 15), static_cast<float>(cover) / 15);
+      const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v)); };
+      art.palette.push_back({byte(c.r), byte(c.g), byte(c.b)});
+    }
+  }
+  constexpr int kFrames = 10, kDots = 5;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    Canvas c(400, 300, page);
+    const float crest = static_cast<float>(frame) * kDots / kFrames;
+    for (int dot = 0; dot < kDots; ++dot) {
+      float distance = std::fabs(static_cast<float>(dot) - crest);
+      distance = std::min(distance, kDots - distance);
+      const float light = std::clamp(1.0f - distance / 1.6f, 0.0f, 1.0f);
+      const float scale = 0.7f + 0.3f * light;
+      c.fill(ellipse(40.0f + 80.0f * static_cast<float>(dot), 150, 28 * scale, 35 * scale), solid(mix(pale, lit, light)), 4);
+    }
+    art.frames.push_back(c.picture());
+  }
+  art.frameDelay = 10;
+  return art;
+}
+
 }  // namespace
 
 std::vector<Artwork> drawAllArtwork() {
@@ -142,3 +176,5 @@ std::vector<Artwork> drawAllArtwork() {
   all.push_back({"title-band-main", false, titleBand(1200, 50)});
   return all;
 }
+
+std::vector<Animation> drawAllAnimations() { return {busyAnimation()}; }

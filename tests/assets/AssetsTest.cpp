@@ -67,10 +67,12 @@ TEST(AssetsTest, NamedPicturesDecodeAtTheirDesignedSizesAndPressedFacesDiffer) {
     }
   }
   EXPECT_TRUE(asset("no-such-picture").empty());
-  // A picture added to the generator without a size here would go unchecked.
+  // A picture added to the generator without a size here would go unchecked. Animations are
+  // read back by the view's own reader (tests/view).
   for (std::string_view name : assetNames()) {
     const bool listed = std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return name == c.name; });
-    EXPECT_TRUE(listed || name.starts_with("ball-")) << name;
+    const bool animation = detectPictureFormat(asset(name)) == PictureFormat::Gif;
+    EXPECT_TRUE(listed || animation || name.starts_with("ball-")) << name;
   }
 }
 

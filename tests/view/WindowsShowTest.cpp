@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "app/SplashWindow.h"
 #include "betting/BetCalculatorWindow.h"
 #include "betting/BetSchemeWindow.h"
+#include "betting/SchemeSearchWindow.h"
 #include "combined_plan/CombinedPlanWindow.h"
 #include "direct_plan/DirectPlanWindow.h"
 #include "filters/FourDigitFilterEngine.h"
@@ -194,6 +196,30 @@ void showBuiltTrendTables(ui::Control window) {
   }
 }
 
+// The scheme search with the kept seeds of a search over a short made-up history.
+void showSchemeSearchResults(ui::Control window) {
+  const ui::Control grid = ui::controlByName(window, "高级表格1");
+  headSchemeResultGrid(grid);
+  List<Text> history;
+  for (int i = 0; i < 80; ++i) history.append(toText(10000 + (i * 37337) % 90000));
+  SearchCondition c;
+  c.periods = 60;
+  c.codeCount = 5;
+  c.cycle = 3;
+  c.comparison = ProfitComparison::AtLeast;
+  c.straightOn = true;
+  c.straightMultiples = "1,2,4";
+  c.unitCost = 2;
+  c.unitPrize = 1950;
+  c.a = 3;
+  c.b = 8;
+  c.scoringKind = "d";
+  std::atomic<int> counter{0};
+  for (const SchemeTrial& t : searchSchemes(c, playDigitHistory(history, 3, 8), takeSearchSeeds(counter))) {
+    appendSchemeResultRow(grid, t);
+  }
+}
+
 const ShownWindow kWindows[] = {
     {"fixture-every-kind", fixture::everyKindWindow},
     {"splash", splashWindowLayout, true},
@@ -208,6 +234,7 @@ const ShownWindow kWindows[] = {
     {"two-digit-filter", twoDigitFilterWindowLayout, false, showTwoDigitFilterCells},
     {"three-digit-filter", threeDigitFilterWindowLayout, false, showThreeDigitFilterCells},
     {"trend", trendWindowLayout, false, showBuiltTrendTables},
+    {"scheme-search", schemeSearchWindowLayout, false, showSchemeSearchResults},
 };
 
 // The designed window alone: its handlers need the program's data, which a look does not.
