@@ -4,6 +4,7 @@
 
 #include "app/ToolWindowFrame.h"
 #include "assets/Assets.h"
+#include "betting/BettingControls.h"
 #include "betting/SchemeSearchWindow.h"
 
 namespace {
@@ -14,22 +15,13 @@ using ui::Kind;
 
 constexpr int kWidth = 798;
 constexpr int kHeight = 650;
-const int kPageBack = rgbColor(238, 243, 251);
+const int kPageBack = toolPageColor();
 constexpr const char* kPanel = "外形框1";
 
-// Every condition control lies in the panel, in its font and colour.
+// Every condition control lies in the panel, in the betting windows' font on the page colour.
 ControlSpec inPanel(std::string name, Kind kind, int left, int top, int width, int height, Text caption = Text()) {
-  ControlSpec c;
-  c.name = std::move(name);
-  c.kind = kind;
-  c.parent = kPanel;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
+  ControlSpec c = betting_layout::placed(std::move(name), kind, kPanel, left, top, width, height);
   c.caption = std::move(caption);
-  c.fontName = "微软雅黑"_gbk;
-  c.fontHeight = 14;
   c.backColor = kPageBack;
   return c;
 }
@@ -70,25 +62,13 @@ ControlSpec actionButton(std::string name, int left, Text caption, ui::Handler c
 
 void addBusyMarks(std::vector<ControlSpec>& out) {
   // Lies over the close button while a search runs, so the window is not closed by accident.
-  ControlSpec mark;
-  mark.name = "透明标签1";
-  mark.kind = Kind::TransparentLabel;
-  mark.left = 752;
-  mark.top = 8;
-  mark.width = 40;
-  mark.height = 24;
+  ControlSpec mark = placedControl("透明标签1", Kind::TransparentLabel, "", 752, 8, 40, 24);
   mark.visible = false;
   out.push_back(mark);
 }
 
 void addResultGrid(std::vector<ControlSpec>& out) {
-  ControlSpec grid;
-  grid.name = "高级表格1";
-  grid.kind = Kind::Grid;
-  grid.left = 6;
-  grid.top = 43;
-  grid.width = 786;
-  grid.height = 483;
+  ControlSpec grid = placedControl("高级表格1", Kind::Grid, "", 6, 43, 786, 483);
   grid.rows = 1;
   grid.columns = 7;
   grid.fixedRows = 1;
@@ -98,15 +78,7 @@ void addResultGrid(std::vector<ControlSpec>& out) {
 }
 
 void addConditionPanel(std::vector<ControlSpec>& out) {
-  ControlSpec panel;
-  panel.name = kPanel;
-  panel.kind = Kind::ShapeBox;
-  panel.left = 6;
-  panel.top = 529;
-  panel.width = 786;
-  panel.height = 115;
-  panel.backColor = kPageBack;
-  out.push_back(panel);
+  out.push_back(betting_layout::panel(kPanel, 6, 529, 786, 115));
 
   std::vector<Text> codeCounts;
   for (int n = 1; n <= 9; ++n) codeCounts.push_back(toText(n) + "码"_gbk);
@@ -145,13 +117,7 @@ void addConditionPanel(std::vector<ControlSpec>& out) {
   out.push_back(actionButton("超级按钮4", 687, "开始搜索"_gbk, startSchemeSearch));
 
   // Over the place of the start button while a search runs.
-  ControlSpec busy;
-  busy.name = "图片框1";
-  busy.kind = Kind::PictureBox;
-  busy.left = 712;
-  busy.top = 608;
-  busy.width = 50;
-  busy.height = 30;
+  ControlSpec busy = placedControl("图片框1", Kind::PictureBox, "", 712, 608, 50, 30);
   busy.visible = false;
   busy.picture = asset("busy-search");
   out.push_back(busy);
@@ -161,22 +127,13 @@ void addConditionPanel(std::vector<ControlSpec>& out) {
 
 const ui::WindowLayout& schemeSearchWindowLayout() {
   static const ui::WindowLayout layout = [] {
-    ui::WindowLayout l;
-    l.title = "Vorlix-方案搜索"_gbk;
-    l.left = 50;
-    l.top = 50;
-    l.width = kWidth;
-    l.height = kHeight;
-    l.drawsOwnTitleBand = true;
-    l.backColor = kPageBack;
-    l.icon = asset("icon-32");
+    ui::WindowLayout l = toolWindowLayout("Vorlix-方案搜索"_gbk, kWidth, kHeight,
+                                          {.minimiseLeft = 711,
+                                           .closeLeft = 755,
+                                           .minimise = minimiseSchemeSearchWindow,
+                                           .close = closeSchemeSearchWindow});
     l.on.created = onSchemeSearchWindowCreated;
     l.on.closing = onSchemeSearchWindowDestroyed;
-    l.controls = toolWindowFrame(kWidth, kHeight,
-                                 {.minimiseLeft = 711,
-                                  .closeLeft = 755,
-                                  .minimise = minimiseSchemeSearchWindow,
-                                  .close = closeSchemeSearchWindow});
     addBusyMarks(l.controls);
     addResultGrid(l.controls);
     addConditionPanel(l.controls);

@@ -2,8 +2,8 @@
 // and more than one colour. A new window is one line in kWindows.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
