@@ -211,6 +211,32 @@ TEST_F(TwoDigitFilterWindowTest, GroupSelectionPutsTheSmallerDigitFirstAndDropsR
   EXPECT_EQ(named("超级按钮2").caption(), "转为组选/2注"_gbk);
 }
 
+TEST_F(TwoDigitFilterWindowTest, EmptyResultEmptiesTheBoxAndTheClipboardWithoutAMessage) {
+  ui::headless::type(named("编辑框3"), "12 ");
+  ui::headless::setClipboard("old");
+  ui::headless::selectItem(named("组合框1"), 1);
+  run();
+  EXPECT_EQ(result(), Text());
+  EXPECT_EQ(runCaption(), "开始缩水/0注"_gbk);
+  EXPECT_EQ(ui::headless::clipboard(), Text());
+  EXPECT_TRUE(ui::headless::takeMessages().empty());
+}
+
+// 全 of 杀形态 makes three conditions, one per set, that every number fails.
+TEST_F(TwoDigitFilterWindowTest, AllShapesAreThreeConditions) {
+  click(named("按钮6"));
+  run();
+  EXPECT_EQ(runCaption(), "开始缩水/0注"_gbk);
+  ui::headless::selectItem(named("组合框1"), 3);
+  ui::headless::selectItem(named("组合框2"), 3);
+  run();
+  EXPECT_EQ(runCaption(), "开始缩水/100注"_gbk);
+  click(named("按钮7"));
+  for (const char* cell : {"标签122", "标签127", "标签133"}) EXPECT_EQ(named(cell).backColor(), kCellGrey) << cell;
+  run();
+  EXPECT_EQ(runCaption(), "开始缩水/0注"_gbk);  // no condition left, and three failures asked for
+}
+
 TEST_F(TwoDigitFilterWindowTest, RunSaysSoWhenTheClipboardFailsAndKeepsItsResult) {
   ui::headless::setClipboardFails(true);
   ui::headless::selectItem(named("组合框1"), 2);
