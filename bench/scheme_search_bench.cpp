@@ -9,6 +9,7 @@
 
 #include "betting/SchemeSearch.h"
 #include "tests/scheme_search/SearchReference.h"
+#include "tests/scheme_search/StraightSearch.h"
 
 namespace {
 
@@ -39,28 +40,13 @@ ReferenceCondition referenceCondition() {
   r.profitTarget = "-1000000000";
   r.straightOn = true;
   r.straightMultiples = "1,2,4";
-  r.unitCost = "1";
-  r.unitPrize = "9.8";
+  r.unitCost = "2";
+  r.unitPrize = "1950";
   r.playCode = "4-2-d";
   return r;
 }
 
-SearchCondition searchCondition() {
-  SearchCondition c;
-  c.periods = kDraws - 2;
-  c.codeCount = 5;
-  c.cycle = 3;
-  c.comparison = ProfitComparison::AtLeast;
-  c.profitTarget = -1000000000;
-  c.straightOn = true;
-  c.straightMultiples = "1,2,4";
-  c.unitCost = 1;
-  c.unitPrize = 9.8;
-  c.a = 4;
-  c.b = 2;
-  c.scoringKind = "d";
-  return c;
-}
+SearchCondition searchCondition() { return straightSearch(kDraws - 2, 4, 2, -1000000000); }
 
 // From the copy of the history to the sorted results, as the search thread runs it.
 // Argument: worker threads, 0 for every core.

@@ -19,7 +19,9 @@ struct TrialSetup {
   // For the draw at index i, the differences of the two draws before it, from which a plan
   // starting at that draw is made.
   std::vector<PlanDifferences> planStarts;
-  std::vector<DrawnDigitBits> drawn;
+  std::vector<std::uint64_t> drawn;  // each draw's digits, packed for planHoldsDraw
+  int positions = 0;
+  std::uint64_t positionTops = 0;
   double betCount = 0;
   bool scored = false;  // the scoring kind can hit at all
 };
@@ -35,12 +37,22 @@ TrialSetup setUp(const SearchCondition& c, const PlayDigitHistory& draws) {
   s.betCount = std::pow(static_cast<double>(c.codeCount), static_cast<double>(c.a));
   s.scored = c.scoringKind == Text("d");
   s.planStarts.resize(draws.size());
-  for (const PlayDigitBuffer& draw : draws) s.drawn.push_back(drawnDigitBits(draw.view(), c.a));
+  for (const PlayDigitBuffer& draw : draws) {
+    const DrawnDigitBits bits = drawnDigitBits(draw.view(), c.a);
+    s.positions = bits.positions;
+    s.drawn.push_back(packedDigitBits(bits.bits.data(), bits.positions));
+  }
+  s.positionTops = packedPositionTops(s.positions);
+  // A play of more positions than a plan holds never hits.
+  s.scored = s.scored && c.a >= 1 && c.a <= kMaxPlanPositions;
   for (std::size_t i = 2; i < draws.size(); ++i) planDifferences(draws[i - 2].view(), draws[i - 1].view(), s.planStarts[i]);
   return s;
 }
 
-SchemeTrial runTrial(const TrialSetup& s, int seed) {
+// One trial; the source of the multiples is a template argument so that the loop over the
+// draws carries no test of it.
+template <MultipleSource source>
+SchemeTrial runTrialWith(const TrialSetup& s, int seed) {
   const SearchCondition& c = s.condition;
   const PlanTable table = preparePlanTable(seedTable(toText(seed)).bytes(), c.codeCount);
   const int straightCount = static_cast<int>(s.straight.size());
@@ -53,39 +65,38 @@ SchemeTrial runTrial(const TrialSetup& s, int seed) {
   int straightIndex = 0;
   int schemeRow = 1;
   PlanMasks plan;
+  std::uint64_t planWord = 0;
   for (int j = 0; j < c.periods; ++j) {
     const std::size_t tested = static_cast<std::size_t>(first + j);
     ++cyclePosition;
     if (++straightIndex > straightCount) straightIndex = 1;
     // A plan is made from the two draws before its first draw and holds for its cycle.
-    if (cyclePosition == 1) planMasksFromDifferences(s.planStarts[tested], table, plan);
-    const bool hit = s.scored && countDigitsInPlan(s.drawn[tested], plan) == c.a;
+    if (cyclePosition == 1) {
+      planMasksFromDifferences(s.planStarts[tested], table, plan);
+      planWord = packedDigitBits(plan.masks.data(), s.positions);
+    }
+    const bool hit = s.scored && planHoldsDraw(planWord, s.drawn[tested], s.positionTops);
 
     double m = 0;
     const SchemeStep* step = nullptr;
-    switch (s.source) {
-      case MultipleSource::Straight:
-        m = straightIndex <= straightCount ? s.straight[static_cast<std::size_t>(straightIndex - 1)] : 0;
-        break;
-      case MultipleSource::Scheme:
-        step = &c.schemeSteps[static_cast<std::size_t>(schemeRow - 1)];
-        m = step->multiple;
-        break;
-      case MultipleSource::None:
-        break;
+    if constexpr (source == MultipleSource::Straight) {
+      m = straightIndex <= straightCount ? s.straight[static_cast<std::size_t>(straightIndex - 1)] : 0;
+    } else if constexpr (source == MultipleSource::Scheme) {
+      step = &c.schemeSteps[static_cast<std::size_t>(schemeRow - 1)];
+      m = step->multiple;
     }
-    const bool betting = s.source != MultipleSource::None;
+    constexpr bool betting = source != MultipleSource::None;
 
     if (hit) {
       ++hits;
-      if (betting) profit = profit + c.unitPrize * m - m * c.unitCost * s.betCount;
-      if (step) schemeRow = step->afterHit;
+      if constexpr (betting) profit = profit + c.unitPrize * m - m * c.unitCost * s.betCount;
+      if constexpr (source == MultipleSource::Scheme) schemeRow = step->afterHit;
       if (profit - maxProfit > kProfitTolerance) maxProfit = profit;
       cyclePosition = 0;
       straightIndex = 0;
     } else {
-      if (betting) profit = profit - m * c.unitCost * s.betCount;
-      if (step) schemeRow = step->afterMiss;
+      if constexpr (betting) profit = profit - m * c.unitCost * s.betCount;
+      if constexpr (source == MultipleSource::Scheme) schemeRow = step->afterMiss;
       if (profit < -kProfitTolerance && maxLoss - profit > kProfitTolerance) maxLoss = profit;
       if (cyclePosition == c.cycle) {
         ++failedCycles;
@@ -95,6 +106,18 @@ SchemeTrial runTrial(const TrialSetup& s, int seed) {
     }
   }
   return SchemeTrial{seed, profit, maxProfit, maxLoss, hits, failedCycles};
+}
+
+SchemeTrial runTrial(const TrialSetup& s, int seed) {
+  switch (s.source) {
+    case MultipleSource::Straight:
+      return runTrialWith<MultipleSource::Straight>(s, seed);
+    case MultipleSource::Scheme:
+      return runTrialWith<MultipleSource::Scheme>(s, seed);
+    case MultipleSource::None:
+      break;
+  }
+  return runTrialWith<MultipleSource::None>(s, seed);
 }
 
 }  // namespace

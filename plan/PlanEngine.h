@@ -74,6 +74,24 @@ struct DrawnDigitBits {
   std::array<std::uint16_t, kMaxPlanPositions> bits{};
 };
 DrawnDigitBits drawnDigitBits(std::string_view drawnDigits, int a);
+// The same as one word per side, twelve bits a position: a draw is in the plan when every
+// position of the draw's word meets the plan's word (see planHoldsDraw).
+inline std::uint64_t packedDigitBits(const std::uint16_t* bits, int positions) {
+  std::uint64_t word = 0;
+  for (int k = 0; k < positions; ++k) word |= static_cast<std::uint64_t>(bits[k]) << (12 * k);
+  return word;
+}
+inline std::uint64_t packedPositionTops(int positions) {
+  std::uint64_t tops = 0;
+  for (int k = 0; k < positions; ++k) tops |= std::uint64_t{0x800} << (12 * k);
+  return tops;
+}
+// A position's ten bits plus 0x7FF reach bit 11, and never the next position, exactly when
+// one of them is set.
+inline bool planHoldsDraw(std::uint64_t planWord, std::uint64_t drawnWord, std::uint64_t tops) {
+  constexpr std::uint64_t kCarry = 0x7FF7FF7FF7FF7FFull;
+  return (((planWord & drawnWord) + kCarry) & tops) == tops;
+}
 inline int countDigitsInPlan(const DrawnDigitBits& drawn, const PlanMasks& plan) {
   int inSets = 0;
   for (int k = 0; k < drawn.positions; ++k) {

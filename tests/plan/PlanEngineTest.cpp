@@ -114,11 +114,20 @@ TEST(PlanEngine, HitRule) {
       {"01--34", "083", 3, false, 2, false},   // an empty set holds nothing
       {"01234", "4", 1, false, 1, true},
       {"01234", "5", 1, false, 0, false},
+      {"0123456789-9-0", "9x0", 3, false, 2, false},  // a character that is no digit is in no set
+      {"9-9-9-9", "9999", 4, false, 4, true},
+      {"9-9-9-0", "9999", 4, false, 3, false},
   };
   for (const auto& c : cases) {
     PlanMasks plan = planMasksFromSets(c.planSets);
     EXPECT_EQ(countDigitsInPlan(c.drawn.bytes(), c.a, plan), c.inSets) << c.planSets << " " << c.drawn;
     EXPECT_EQ(isPlanHit(c.drawn.bytes(), c.a, plan, c.reversed), c.hit) << c.planSets << " " << c.drawn;
+    // The packed words give the same verdict as the count (not reversed).
+    const DrawnDigitBits drawn = drawnDigitBits(c.drawn.bytes(), c.a);
+    EXPECT_EQ(planHoldsDraw(packedDigitBits(plan.masks.data(), drawn.positions),
+                            packedDigitBits(drawn.bits.data(), drawn.positions), packedPositionTops(drawn.positions)),
+              c.inSets == c.a)
+        << c.planSets << " " << c.drawn;
   }
 }
 

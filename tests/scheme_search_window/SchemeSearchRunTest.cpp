@@ -7,6 +7,7 @@
 #include "SchemeSearchFixture.h"
 #include "betting/SchemeSearchThread.h"
 #include "plan/PlanEngine.h"
+#include "tests/scheme_search/StraightSearch.h"
 
 namespace {
 
@@ -26,19 +27,7 @@ class SchemeSearchRun : public SchemeSearchFixture {
   }
   // The same search run straight on the engine, from the seed after `counter`.
   static std::vector<SchemeTrial> expected(int counter) {
-    SearchCondition c;
-    c.periods = 30;
-    c.codeCount = 5;
-    c.cycle = 3;
-    c.comparison = ProfitComparison::AtLeast;
-    c.profitTarget = 0;
-    c.straightOn = true;
-    c.straightMultiples = "1,2,4";
-    c.unitCost = 2;
-    c.unitPrize = 1950;
-    c.a = 3;
-    c.b = 8;
-    c.scoringKind = "d";
+    const SearchCondition c = straightSearch(30, 3, 8, 0);
     std::atomic<int> seeds{counter};
     return searchSchemes(c, playDigitHistory(globals().historyNumbers, c.a, c.b), takeSearchSeeds(seeds), 1);
   }

@@ -28,6 +28,7 @@
 #include "splice/NumberList.h"
 #include "splice/SpliceEngine.h"
 #include "splice/SpliceWindow.h"
+#include "tests/scheme_search/StraightSearch.h"
 #include "tests/ui/Fixtures.h"
 #include "tests/view/ViewHost.h"
 #include "trend/TrendTableBuilder.h"
@@ -202,18 +203,7 @@ void showSchemeSearchResults(ui::Control window) {
   headSchemeResultGrid(grid);
   List<Text> history;
   for (int i = 0; i < 80; ++i) history.append(toText(10000 + (i * 37337) % 90000));
-  SearchCondition c;
-  c.periods = 60;
-  c.codeCount = 5;
-  c.cycle = 3;
-  c.comparison = ProfitComparison::AtLeast;
-  c.straightOn = true;
-  c.straightMultiples = "1,2,4";
-  c.unitCost = 2;
-  c.unitPrize = 1950;
-  c.a = 3;
-  c.b = 8;
-  c.scoringKind = "d";
+  const SearchCondition c = straightSearch(60, 3, 8, -1e9);
   std::atomic<int> counter{0};
   for (const SchemeTrial& t : searchSchemes(c, playDigitHistory(history, 3, 8), takeSearchSeeds(counter))) {
     appendSchemeResultRow(grid, t);
