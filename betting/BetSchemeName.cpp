@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::size_t kMaxFileNameBytes = 255;
+
 // The full-width blank, A1 A1 in GBK.
 constexpr std::string_view kWideBlank = "\xA1\xA1";
 
@@ -52,5 +54,7 @@ BetSchemeNameFault checkBetSchemeName(const Text& name) {
   if (fromUtf8(toUtf8(name)) != name) return BetSchemeNameFault::ForbiddenCharacter;
   if (firstBlank || lastBlank || s.front() == '.' || s.back() == '.') return BetSchemeNameFault::BadEnds;
   if (equalsIgnoringAsciiCase(s, "gjbtfamc")) return BetSchemeNameFault::Reserved;
+  // The file name is the name in UTF-8 and ".txt"; a GBK character can take three bytes there.
+  if (toUtf8(name).size() + 4 > kMaxFileNameBytes) return BetSchemeNameFault::TooLong;
   return BetSchemeNameFault::None;
 }

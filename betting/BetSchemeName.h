@@ -10,6 +10,7 @@ enum class BetSchemeNameFault {
   ForbiddenCharacter,  // | / \ : * ? " < > or a control character, or not well-formed GBK
   BadEnds,             // "." or "..", or starts or ends with a blank or a dot
   Reserved,            // the names list's own name, in any case
+  TooLong,             // its file name would pass the file system's limit of 255 bytes
 };
 
 BetSchemeNameFault checkBetSchemeName(const Text& name);

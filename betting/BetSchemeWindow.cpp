@@ -104,6 +104,8 @@ Text nameFaultMessage(BetSchemeNameFault fault) {
       return "方案名称不能是.或..，也不能以空格或点开头或结尾，请先重新输入"_gbk;
     case BetSchemeNameFault::Reserved:
       return "方案名称不能是gjbtfamc，请先重新输入"_gbk;
+    case BetSchemeNameFault::TooLong:
+      return "方案名称太长，请先重新输入"_gbk;
   }
   return "请先输入高级倍投方案名称后再添加"_gbk;
 }

@@ -44,6 +44,12 @@ TEST(BetSchemeName, RefusesEveryNameThatCannotBeItsOwnFile) {
       {"a　"_gbk, Fault::BadEnds},
       {"gjbtfamc", Fault::Reserved},
       {"GjbTFAMC", Fault::Reserved},
+      // 83 characters of three UTF-8 bytes each and ".txt" fit 255 bytes, 84 do not.
+      {repeatText("方"_gbk, 83), Fault::None},
+      {repeatText("方"_gbk, 84), Fault::TooLong},
+      {repeatText("a", 251), Fault::None},
+      {repeatText("a", 252), Fault::TooLong},
+      {Text::fromBytes(std::string(84, '\x80')), Fault::TooLong},  // each the euro sign, three bytes in UTF-8
   };
   for (const NameCase& c : cases) {
     EXPECT_EQ(checkBetSchemeName(c.name), c.fault) << c.name;
