@@ -3,6 +3,7 @@
 // message for it; once the server heals, the next draw comes in as usual.
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <memory>
@@ -32,6 +33,11 @@ class HostileServerTest : public ::testing::Test {
     server = std::make_unique<DataServer>(options);
     ASSERT_TRUE(server->start());
     globals().dataServerBase = Text::fromBytes(server->baseUrl());
+    // The server draws its banners on first demand, which a sanitizer build makes slower than
+    // the program's time-out: have them drawn before the program asks.
+    httplib::Client warmUp(server->baseUrl());
+    warmUp.set_read_timeout(std::chrono::minutes(5));
+    ASSERT_TRUE(warmUp.Get("/banner/1.png"));
   }
 
   // A program of its own for each case; the old one goes before the server it talked to.

@@ -39,11 +39,6 @@ std::string drawNumbers(std::uint64_t seed, int lottery, long long draw) {
   return digits;
 }
 
-const Text& drawSeparator(int lottery) {
-  static const Text other = "Tavrino";
-  return lottery == 3 ? "Kestrun软件"_gbk : other;
-}
-
 Text lotteryName(int lottery) {
   static const char* const names[] = {"澜州时时彩", "青川五星彩", "云溪分分彩", "北岭快乐彩",
                                       "东江五星彩", "南屿时时彩", "西岚分分彩", "金沙五星彩"};

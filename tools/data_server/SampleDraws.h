@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/DrawSeparator.h"
 #include "platform/Text.h"
 
 constexpr int kDrawsPerDay = 120;
@@ -21,8 +22,6 @@ constexpr long long kFirstLatestDraw = 59;
 std::string periodId(long long draw);
 // Five digits "0".."9".
 std::string drawNumbers(std::uint64_t seed, int lottery, long long draw);
-// "Kestrun软件" for lottery 3, "Tavrino" for every other lottery (numbered from 1).
-const Text& drawSeparator(int lottery);
 // The lottery's name in GBK; invented names, the list repeats with a number after eight.
 Text lotteryName(int lottery);
 
