@@ -132,16 +132,16 @@ void addTabPages(std::vector<ControlSpec>& out) {
   const struct {
     int nameLabel;
     const char* name;
-    int nameLeft, nameWidth, top, cellsLeft, all, buttonsLeft;
+    int nameLeft, nameTop, nameWidth, top, cellsLeft, all, buttonsLeft;
     std::vector<int> cells;
-  } countRows[] = {{267, "大号数", 17, 61, 31, 92, 49, 349, {251, 252, 253, 254, 255}},
-                   {182, "单号数", 17, 61, 63, 92, 51, 349, {183, 184, 185, 186, 187}},
-                   {198, "质号数", 17, 61, 95, 92, 53, 349, {199, 200, 201, 202, 203}},
-                   {264, "0 路个数", 484, 73, 30, 570, 55, 826, {257, 258, 259, 260, 261}},
-                   {190, "1 路个数", 484, 73, 62, 570, 57, 826, {191, 192, 193, 194, 195}},
-                   {206, "2 路个数", 484, 73, 94, 570, 59, 826, {207, 230, 231, 232, 233}}};
+  } countRows[] = {{267, "大号数", 17, 30, 61, 31, 92, 49, 349, {251, 252, 253, 254, 255}},
+                   {182, "单号数", 17, 63, 61, 63, 92, 51, 349, {183, 184, 185, 186, 187}},
+                   {198, "质号数", 17, 95, 61, 95, 92, 53, 349, {199, 200, 201, 202, 203}},
+                   {264, "0 路个数", 484, 30, 73, 30, 570, 55, 826, {257, 258, 259, 260, 261}},
+                   {190, "1 路个数", 484, 62, 73, 62, 570, 57, 826, {191, 192, 193, 194, 195}},
+                   {206, "2 路个数", 484, 94, 73, 94, 570, 59, 826, {207, 230, 231, 232, 233}}};
   for (const auto& r : countRows) {
-    out.push_back(page(filterTitle(label(r.nameLabel), "", r.nameLeft, r.top, r.nameWidth, 30, r.name), 9));
+    out.push_back(page(filterTitle(label(r.nameLabel), "", r.nameLeft, r.nameTop, r.nameWidth, 30, r.name), 9));
     for (std::size_t k = 0; k < r.cells.size(); ++k) {
       const int left = r.cellsLeft + static_cast<int>(k) * 48 - (k == 4 ? 1 : 0);
       out.push_back(page(filterCell(label(r.cells[k]), "", left, r.top, 48, 30, std::to_string(k)), 9));

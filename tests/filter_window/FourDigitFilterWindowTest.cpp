@@ -73,6 +73,15 @@ TEST_F(FourDigitFilterWindowTest, OpensWithItsRowsBuiltAndTheHiddenPage) {
   EXPECT_EQ(named("组合框8").itemCount(), 21);
   EXPECT_EQ(named("组合框6").itemCount(), 5);
   EXPECT_EQ(named("组合框9").selectedIndex(), 0);
+  // The 大号数 name sits a pixel above its cells; the 0 路个数 name on its cells' line.
+  const struct {
+    const char* name;
+    int left, top;
+  } names[] = {{"标签267", 17, 30}, {"标签251", 92, 31}, {"标签264", 484, 30}, {"标签257", 570, 30}};
+  for (const auto& n : names) {
+    EXPECT_EQ(named(n.name).left(), n.left) << n.name;
+    EXPECT_EQ(named(n.name).top(), n.top) << n.name;
+  }
 }
 
 TEST_F(FourDigitFilterWindowTest, NothingSelectedKeepsEveryNumberAndCopiesThem) {
