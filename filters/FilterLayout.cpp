@@ -11,6 +11,12 @@ namespace {
 
 const int kTitleBlue = rgbColor(0, 96, 192);
 
+// A filter window's designed size is its size on screen, as for every window of the program;
+// the framed ones were laid out inside a 4-pixel border and a 26-pixel caption, so their
+// controls fill the size less that frame.
+constexpr int kFrameWidth = 2 * 4;
+constexpr int kFrameHeight = 26 + 4;
+
 ui::ControlSpec withFont(ui::ControlSpec c, int height) {
   c.fontName = "微软雅黑"_gbk;
   c.fontHeight = height;
@@ -24,8 +30,8 @@ ui::WindowLayout filterWindowLayout(const Text& title, int width, int height, ui
   l.title = title;
   l.left = 50;
   l.top = 50;
-  l.width = width;
-  l.height = height;
+  l.width = width - kFrameWidth;
+  l.height = height - kFrameHeight;
   l.backColor = toolPageColor();
   l.on.created = created;
   return l;

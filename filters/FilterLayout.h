@@ -9,7 +9,8 @@
 #include "ui/Ui.h"
 
 // A filter window's layout with nothing in it yet: a framed window first placed at (50, 50)
-// on the tool windows' page colour, with its created handler.
+// on the tool windows' page colour, with its created handler. width and height are its designed
+// size on screen, the frame included.
 ui::WindowLayout filterWindowLayout(const Text& title, int width, int height, ui::Handler created);
 
 ui::ControlSpec placed(std::string name, ui::Kind kind, std::string parent, int left, int top, int width, int height);
