@@ -321,7 +321,7 @@ void addPlacePages(std::vector<ControlSpec>& out) {
   for (ControlSpec c : {first, relation, second}) out.push_back(onTab(std::move(c), 6));
   out.push_back(onTab(filterButton("按钮1", "", 766, 88, 90, 27, "添加"), 6));
   out.push_back(onTab(filterButton("按钮2", "", 864, 88, 90, 27, "删除"), 6));
-  out.push_back(onTab(filterLabel(unnamedLabel(), "", 598, 72, 160, 40, "输入此条件表示号码将\r\n从此条件的范围内开出"), 6));
+  out.push_back(onTab(filterLabel(unnamedLabel(), "", 598, 78, 160, 40, "输入此条件表示号码将\r\n从此条件的范围内开出"), 6));
 
   // 断组: designed, then hidden when the window is created; none of it acts.
   out.push_back(onTab(filterEditBox("编辑框1", "", 6, 28, 306, 96, true), 7));

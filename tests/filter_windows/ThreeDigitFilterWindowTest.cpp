@@ -199,6 +199,27 @@ TEST_F(ThreeDigitFilterWindowTest, NumberPagesPasteClearAndEmptyOnDoubleClick) {
   }
 }
 
+// The hints are unnamed labels: found by the page they are on and their first words.
+TEST_F(ThreeDigitFilterWindowTest, HintsStandWhereDesignedOnTheirPages) {
+  struct Hint {
+    int page;
+    const char* opening;  // UTF-8
+    int left, top;
+  } hints[] = {{2, "垃圾复式", 531, 115}, {3, "输入格式", 847, 64}, {4, "输入格式", 841, 44},
+               {5, "输入格式", 841, 45},  {6, "输入此条件", 598, 78}};
+  for (const Hint& h : hints) {
+    const Text opening = fromUtf8(h.opening);
+    int found = 0;
+    for (const ui::ControlSpec& c : threeDigitFilterWindowLayout().controls) {
+      if (c.parentPage != h.page || leftText(c.caption, textLength(opening)) != opening) continue;
+      ++found;
+      EXPECT_EQ(c.left, h.left) << h.page;
+      EXPECT_EQ(c.top, h.top) << h.page;
+    }
+    EXPECT_EQ(found, 1) << h.page;
+  }
+}
+
 TEST_F(ThreeDigitFilterWindowTest, StartComputesNothing) {
   click(named("按钮49"));
   ui::headless::type(named("编辑框18"), "123 ");
