@@ -1,12 +1,14 @@
 // Building the three trend tables of 500 rows, as TrendWindow's builders do when it opens:
-// the builders' time in total, and the longest another thread waits for uiLock meanwhile
-// (the worker and the window thread must not wait more than a moment).
+// the builders' time in total, the longest another thread waits for uiLock meanwhile (the
+// worker and the window thread must not wait more than a moment) and the longest a builder
+// holds it at a time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -108,5 +110,39 @@ void LongestUiLockWait(benchmark::State& state) {
   releaseGlobals();
 }
 BENCHMARK(LongestUiLockWait)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The three builds side by side, each of their holds of uiLock timed from inside the builder:
+// the longest single hold on the clock, the hold that 99 in 100 stayed within, and the longest
+// in processor time of the holding thread, which leaves out the time a loaded machine took the
+// processor away from a builder while it held the lock.
+void LongestUiLockHold(benchmark::State& state) {
+  ui::Control window = setUpWindow();
+  std::mutex heldMutex;
+  std::vector<double> wall;
+  double longestCpu = 0;
+  trendBuildHooks().held = [&](TrendGrid, TrendLockHold hold) {
+    std::lock_guard<std::mutex> guard(heldMutex);
+    wall.push_back(std::chrono::duration<double, std::milli>(hold.wall).count());
+    longestCpu = std::max(longestCpu, std::chrono::duration<double, std::milli>(hold.cpu).count());
+  };
+  for (auto _ : state) {
+    TrendOpening opening = 0;
+    const std::vector<ui::Control> grids = headedGrids(window, opening);
+    std::vector<std::thread> builders;
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+      builders.emplace_back([&, i] { buildTrendTable(kTrendGrids[i], grids[i], opening); });
+    }
+    for (std::thread& t : builders) t.join();
+  }
+  trendBuildHooks().held = nullptr;
+  std::sort(wall.begin(), wall.end());
+  if (!wall.empty()) {
+    state.counters["max_hold_ms"] = wall.back();
+    state.counters["p99_hold_ms"] = wall[wall.size() * 99 / 100];
+    state.counters["max_hold_cpu_ms"] = longestCpu;
+  }
+  releaseGlobals();
+}
+BENCHMARK(LongestUiLockHold)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

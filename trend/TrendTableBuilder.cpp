@@ -7,6 +7,8 @@
 #include <system_error>
 #include <thread>
 
+#include <time.h>
+
 #include "app/Globals.h"
 #include "app/ProgramThreads.h"
 #include "trend/TrendRowCells.h"
@@ -32,6 +34,36 @@ thread_local bool onBuilderThread = false;
 
 // The caller holds uiLock.
 bool stillCurrent(TrendOpening opening) { return !stopping.load() && currentOpening == opening; }
+
+std::chrono::nanoseconds threadCpuTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// One of the builder's holds of uiLock, timed for trendBuildHooks().held when that is set.
+class BuilderHold {
+ public:
+  explicit BuilderHold(TrendGrid grid) : grid_(grid), hold_(*globals().uiLock) {
+    if (trendBuildHooks().held) {
+      timed_ = true;
+      wall_ = std::chrono::steady_clock::now();
+      cpu_ = threadCpuTime();
+    }
+  }
+  ~BuilderHold() {
+    if (timed_) trendBuildHooks().held(grid_, {std::chrono::steady_clock::now() - wall_, threadCpuTime() - cpu_});
+  }
+  BuilderHold(const BuilderHold&) = delete;
+  BuilderHold& operator=(const BuilderHold&) = delete;
+
+ private:
+  TrendGrid grid_;
+  LockHold hold_;
+  bool timed_ = false;
+  std::chrono::steady_clock::time_point wall_;
+  std::chrono::nanoseconds cpu_{};
+};
 
 void setReady(TrendGrid grid, int value) { (globals().*trendGridSpec(grid).ready) = value; }
 
@@ -77,7 +109,7 @@ void buildTrendTable(TrendGrid grid, ui::Control control, TrendOpening opening) 
   List<Text> numbers;
   List<Text> periods;
   {
-    LockHold hold(*g.uiLock);
+    BuilderHold hold(grid);
     if (!stillCurrent(opening)) return;
     numbers = g.historyNumbers;
     periods = g.historyPeriods;
@@ -94,7 +126,7 @@ void buildTrendTable(TrendGrid grid, ui::Control control, TrendOpening opening) 
     // Three builders take the lock row after row: a worker or window thread waiting for it
     // gets its turn between two rows.
     std::this_thread::yield();
-    LockHold hold(*g.uiLock);
+    BuilderHold hold(grid);
     if (!stillCurrent(opening)) return;
     control.insertRow(1, periods[j]);
     writeTrendDrawCells(control, numbers[j], p);
@@ -103,13 +135,13 @@ void buildTrendTable(TrendGrid grid, ui::Control control, TrendOpening opening) 
     writeTrendMarks(control, trendMarks(predicted, numbers[j], p));
   }
   {
-    LockHold hold(*g.uiLock);
+    BuilderHold hold(grid);
     if (!stillCurrent(opening)) return;
     control.insertRow(1, trendNextPeriod(periods[n]));
     writeTrendPredictions(control, trendPredictions(liveTrendKillBases(p), numbers[n], p));
   }
   {
-    LockHold hold(*g.uiLock);
+    BuilderHold hold(grid);
     if (!stillCurrent(opening)) return;
     const int rows = control.rowCount();
     const int columns = control.columnCount();
@@ -117,7 +149,7 @@ void buildTrendTable(TrendGrid grid, ui::Control control, TrendOpening opening) 
     control.setCellFontHeight(1, 1, rows - 1, 5, 30);
     control.setAlignment(0, 0, rows - 1, columns - 1, 2);
   }
-  LockHold hold(*g.uiLock);
+  BuilderHold hold(grid);
   if (!stillCurrent(opening)) return;
   catchUp(grid, control, numbers, periods);
   setReady(grid, 1);

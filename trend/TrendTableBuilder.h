@@ -9,6 +9,7 @@
 // or opened again, an earlier opening's builder writes nothing more, calls no update and
 // sets no flag. The end of the program stops every builder (addThreadStopper).
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -32,9 +33,16 @@ void stopTrendBuilders();
 
 // Where tests watch the builder threads: `copied` runs right after a builder copied the
 // history, outside uiLock (a test holds the build there to let draws arrive or the window
-// close meanwhile); `ended` runs when its build has returned, for whatever reason.
+// close meanwhile); `ended` runs when its build has returned, for whatever reason; `held`
+// runs, still under uiLock, after each of a builder's own holds of uiLock with how long it held
+// it, on the clock and on the builder thread's processor time (a benchmark watches the longest).
+struct TrendLockHold {
+  std::chrono::nanoseconds wall;
+  std::chrono::nanoseconds cpu;
+};
 struct TrendBuildHooks {
   std::function<void(TrendGrid)> copied;
   std::function<void(TrendGrid)> ended;
+  std::function<void(TrendGrid, TrendLockHold)> held;
 };
 TrendBuildHooks& trendBuildHooks();
