@@ -250,6 +250,10 @@ TEST_F(SchemeSearchWindow, ClearingEmptiesTheConditionsAndTheTicksButKeepsTheRes
   EXPECT_EQ(resultRows(), rows);
   EXPECT_EQ(globals().searchResultSeeds.count(), static_cast<int>(rows.size()));
   EXPECT_EQ(globals().searchSeedCounter.load(), counter);
+  // The kept rows still hand their seeds over.
+  ui::headless::doubleClickCell(grid, 1, 1);
+  EXPECT_EQ(page(tab).schemeCombo.itemText(1), "搜索方案1"_gbk);
+  EXPECT_EQ(globals().schemeSeeds[tab], "8888\r\n" + globals().searchResultSeeds[1] + "\r\n");
 }
 
 }  // namespace
