@@ -1,8 +1,8 @@
 // A storm of new draws: the sample server gains a draw as soon as the worker has taken the
 // last one, a thousand times, while the user opens and closes every tool window, opens,
-// starts and closes plan tabs, hands plans to the splice window and runs the filters. No
-// draw may be lost or taken twice, the worker must never wait for ever, and the windows
-// open at the end show every draw in order.
+// starts and closes plan tabs, hands plans to the splice window, runs the filters and
+// searches schemes. No draw may be lost or taken twice, the worker must never wait for
+// ever, and the windows open at the end show every draw in order.
 
 #include <gtest/gtest.h>
 
@@ -133,6 +133,7 @@ class DrawStormTest : public ::testing::Test {
     if (tab > 0) {
       ui::headless::click(planTabControls(tab).startPlanButton);
       if (round % 3 == 0) ui::headless::tick(planTabControls(tab).spliceCallCheck);
+      if (round % 4 == 1) searchSchemes(planTabControls(tab).searchFilterButton);
     }
     if (!keepWindowsOpen && tabs.tabCount() > 6) ui::headless::click(control("超级按钮34"));
 
@@ -150,6 +151,24 @@ class DrawStormTest : public ::testing::Test {
       }
     }
     ui::headless::takeMessages();
+  }
+
+  // The tab's search button, then a straight search over the newest draws; its thread runs on
+  // while the storm goes on, and a later round may close its window under it.
+  static void searchSchemes(const ui::Control& searchButton) {
+    ui::headless::click(searchButton);
+    const ui::Control window = ui::findWindow("Vorlix-方案搜索"_gbk);
+    if (!window.exists()) return;
+    auto named = [&](std::string_view name) { return ui::controlByName(window, name); };
+    ui::headless::type(named("编辑框1"), "60");
+    ui::headless::type(named("编辑框5"), "2");
+    ui::headless::type(named("编辑框7"), "19");
+    ui::headless::type(named("编辑框6"), "-100000");
+    if (named("选择框2").checked() == 0) ui::headless::tick(named("选择框2"));
+    ui::headless::type(named("编辑框4"), "1,2,4");
+    ui::headless::takeMessages();
+    ui::headless::click(named("超级按钮4"));  // hidden while a search runs: then nothing happens
+    EXPECT_TRUE(ui::headless::takeMessages().empty()) << "the search refused its conditions";
   }
 
   std::unique_ptr<DataServer> server;
@@ -175,7 +194,7 @@ TEST_F(DrawStormTest, AThousandDrawsWhileTheUserWorksEveryWindowLoseNothing) {
   EXPECT_GT(rounds, 10);
   int toolWindows = 0;
   for (const ToolButton& tool : toolButtons()) toolWindows += tool.open ? 1 : 0;
-  EXPECT_EQ(static_cast<int>(ui::openWindows().size()), 1 + toolWindows);
+  EXPECT_GE(static_cast<int>(ui::openWindows().size()), 1 + toolWindows);  // the search's may be open too
 
   const Globals& g = globals();
   LockHold hold(*g.uiLock);
