@@ -18,7 +18,7 @@ constexpr int kHeight = 650;
 const int kPageBack = toolPageColor();
 constexpr const char* kPanel = "外形框1";
 
-// Every condition control lies in the panel, in the betting windows' font on the page colour.
+// Every condition control, edit and combo boxes too, sits in the panel in the windows' font on the page colour.
 ControlSpec inPanel(std::string name, Kind kind, int left, int top, int width, int height, Text caption = Text()) {
   ControlSpec c = betting_layout::placed(std::move(name), kind, kPanel, left, top, width, height);
   c.caption = std::move(caption);
@@ -30,7 +30,6 @@ ControlSpec numberEdit(std::string name, int left, int top, int width, InputFilt
   ControlSpec c = inPanel(std::move(name), Kind::EditBox, left, top, width, 28);
   c.inputFilter = filter;
   c.alignment = 2;
-  c.backColor = ui::kDefaultColor;
   c.on.textChanged = resetSearchSeed;
   return c;
 }
@@ -46,14 +45,12 @@ ControlSpec combo(std::string name, int left, int width, int height, std::vector
   ControlSpec c = inPanel(std::move(name), Kind::ComboBox, left, 8, width, height);
   c.items = std::move(items);
   c.selectedIndex = selected;
-  c.backColor = ui::kDefaultColor;
   c.on.itemSelected = resetSearchSeed;
   return c;
 }
 
 ControlSpec actionButton(std::string name, int left, Text caption, ui::Handler clicked) {
   ControlSpec c = inPanel(std::move(name), Kind::ImageButton, left, 79, 90, 30, std::move(caption));
-  c.backColor = ui::kDefaultColor;
   c.picture = asset("button-action");
   c.pressedPicture = asset("button-action-pressed");
   c.on.clicked = clicked;

@@ -44,6 +44,20 @@ TEST_F(SchemeSearchWindow, OpensFromThePlanTabHeadedAndListsTheStoredSchemes) {
   EXPECT_FALSE(w::busyMark().visible());
 }
 
+// The whole condition panel, edit and combo boxes included, shows in one font on the page colour.
+TEST_F(SchemeSearchWindow, TheConditionControlsShareTheFontAndThePageColour) {
+  int checked = 0;
+  for (const ui::ControlSpec& spec : schemeSearchWindowLayout().controls) {
+    if (spec.parent != "外形框1") continue;
+    SCOPED_TRACE(spec.name);
+    const ui::Control c = ui::controlByName(window, spec.name);
+    EXPECT_EQ(c.fontName(), "微软雅黑"_gbk);
+    EXPECT_EQ(c.backColor(), rgbColor(238, 243, 251));
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST_F(SchemeSearchWindow, PressedAgainTheOpenWindowComesBackOnceMore) {
   const int windows = static_cast<int>(ui::openWindows().size());
   ui::model::Action minimise;
