@@ -64,6 +64,8 @@ void installClockOnce() {
   if (fuzzClock) return;
   fuzzClock = std::make_shared<FuzzClock>(std::this_thread::get_id());
   setClock(fuzzClock);
+  // Exit handlers run in reverse: the clock the worker sleeps in must outlast the one that stops it.
+  programClock();
   std::atexit(stopWorkerAtExit);
 }
 
