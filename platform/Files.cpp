@@ -56,9 +56,13 @@ bool writeAll(int fd, const Bytes& contents) {
   return true;
 }
 
-void syncFolderOf(const std::string& path) {
+std::string folderOf(const std::string& path) {
   const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+void syncFolderOf(const std::string& path) {
+  const std::string folder = folderOf(path);
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
@@ -107,9 +111,10 @@ bool writeWholeFile(const Text& relativePath, const Bytes& contents) {
   if (!path) return false;
   // The new contents are complete on disk before they replace the old file, so a crash
   // leaves either the old file or the new one, never half of one.
+  // Its own short name beside it: a file name near the length limit has no room for a suffix.
   static std::atomic<unsigned> counter{0};
-  const std::string temporary =
-      *path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+  const std::string temporary = folderOf(*path) + "/.vorlix-tmp" + std::to_string(::getpid()) + "-" +
+                                std::to_string(counter.fetch_add(1));
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;

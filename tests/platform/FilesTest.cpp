@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -43,6 +45,18 @@ TEST_F(FilesTest, WholeFileRoundTrip) {
   EXPECT_FALSE(deleteFile("a.txt"));
   // Nothing but the files written is left behind: no temporary files.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_), {}), 1);
+}
+
+// The temporary file of a write has a name of its own, so the longest name a folder takes
+// can be written, and replaced, and nothing else stays behind.
+TEST_F(FilesTest, TheLongestFileNameIsWrittenAndReplacedLeavingNothingElse) {
+  const std::string name(255, 'n');
+  ASSERT_TRUE(writeWholeFile(Text::fromBytes(name), "first"));
+  ASSERT_TRUE(writeWholeFile(Text::fromBytes(name), "second"));
+  EXPECT_EQ(readWholeFile(Text::fromBytes(name)), "second");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory_)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{name});
 }
 
 TEST_F(FilesTest, MissingFilesAndFoldersAreNotRead) {
