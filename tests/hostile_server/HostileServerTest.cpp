@@ -34,10 +34,11 @@ class HostileServerTest : public ::testing::Test {
     ASSERT_TRUE(server->start());
     globals().dataServerBase = Text::fromBytes(server->baseUrl());
     // The server draws its banners on first demand, which a sanitizer build makes slower than
-    // the program's time-out: have them drawn before the program asks.
+    // the program's time-out: have them drawn before the program asks. A bad picture is made
+    // from a drawn banner in every mode, and is small even where the banners are 100 MB.
     httplib::Client warmUp(server->baseUrl());
     warmUp.set_read_timeout(std::chrono::minutes(5));
-    ASSERT_TRUE(warmUp.Get("/banner/1.png"));
+    ASSERT_TRUE(warmUp.Get("/banner/bad/1"));
   }
 
   // A program of its own for each case; the old one goes before the server it talked to.
