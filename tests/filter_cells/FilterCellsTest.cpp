@@ -42,7 +42,7 @@ const FilterPanel& panel() {
 
 const FilterResultTools kTools{4, "编辑框2", "按钮10", "编辑框3", "标签9"};
 
-ui::ControlSpec spec(std::string name, ui::Kind kind, int left, int top, int width, int height, Text caption = Text()) {
+ui::ControlSpec placed(std::string name, ui::Kind kind, int left, int top, int width, int height, Text caption = Text()) {
   ui::ControlSpec c;
   c.name = std::move(name);
   c.kind = kind;
@@ -63,31 +63,31 @@ const ui::WindowLayout& layout() {
     w.width = 400;
     w.height = 300;
     w.on.created = [] { buildFilterRows(ui::eventSource().window(), panel()); };
-    ui::ControlSpec box = spec("外形框1", ui::Kind::ShapeBox, 0, 0, 400, 300);
+    ui::ControlSpec box = placed("外形框1", ui::Kind::ShapeBox, 0, 0, 400, 300);
     box.parent = "";
     w.controls.push_back(box);
-    w.controls.push_back(spec("标签1", ui::Kind::Label, 10, 10, 20, 20, "0"));
-    w.controls.push_back(spec("标签2", ui::Kind::Label, 10, 40, 28, 22, "00"));
-    w.controls.push_back(spec("选择框1", ui::Kind::CheckBox, 150, 40, 50, 22, "大大"_gbk));
-    w.controls.push_back(spec("选择框2", ui::Kind::CheckBox, 10, 100, 50, 22, "N型"_gbk));
-    w.controls.push_back(spec("选择框3", ui::Kind::CheckBox, 70, 100, 50, 22, "反N型"_gbk));
-    w.controls.push_back(spec("选择框4", ui::Kind::CheckBox, 130, 100, 50, 22, "上山"_gbk));
-    for (int i = 0; i < 3; ++i) w.controls.push_back(spec("标签" + std::to_string(3 + i), ui::Kind::Label, 10 + 22 * i, 130, 20, 20, toText(i)));
-    w.controls.push_back(spec("标签6", ui::Kind::Label, 100, 130, 30, 20, "0:3"));
-    w.controls.push_back(spec("标签7", ui::Kind::Label, 140, 130, 30, 20, "1:2"));
-    for (int i = 1; i <= 7; ++i) w.controls.push_back(spec("按钮" + std::to_string(i), ui::Kind::Button, 10 + 30 * i, 160, 28, 22));
-    w.controls.push_back(spec("按钮9", ui::Kind::Button, 10, 190, 60, 22));
-    w.controls.push_back(spec("编辑框1", ui::Kind::EditBox, 10, 220, 100, 22));
-    ui::ControlSpec result = spec("编辑框2", ui::Kind::RichEditBox, 120, 220, 100, 60);
+    w.controls.push_back(placed("标签1", ui::Kind::Label, 10, 10, 20, 20, "0"));
+    w.controls.push_back(placed("标签2", ui::Kind::Label, 10, 40, 28, 22, "00"));
+    w.controls.push_back(placed("选择框1", ui::Kind::CheckBox, 150, 40, 50, 22, "大大"_gbk));
+    w.controls.push_back(placed("选择框2", ui::Kind::CheckBox, 10, 100, 50, 22, "N型"_gbk));
+    w.controls.push_back(placed("选择框3", ui::Kind::CheckBox, 70, 100, 50, 22, "反N型"_gbk));
+    w.controls.push_back(placed("选择框4", ui::Kind::CheckBox, 130, 100, 50, 22, "上山"_gbk));
+    for (int i = 0; i < 3; ++i) w.controls.push_back(placed("标签" + std::to_string(3 + i), ui::Kind::Label, 10 + 22 * i, 130, 20, 20, toText(i)));
+    w.controls.push_back(placed("标签6", ui::Kind::Label, 100, 130, 30, 20, "0:3"));
+    w.controls.push_back(placed("标签7", ui::Kind::Label, 140, 130, 30, 20, "1:2"));
+    for (int i = 1; i <= 7; ++i) w.controls.push_back(placed("按钮" + std::to_string(i), ui::Kind::Button, 10 + 30 * i, 160, 28, 22));
+    w.controls.push_back(placed("按钮9", ui::Kind::Button, 10, 190, 60, 22));
+    w.controls.push_back(placed("编辑框1", ui::Kind::EditBox, 10, 220, 100, 22));
+    ui::ControlSpec result = placed("编辑框2", ui::Kind::RichEditBox, 120, 220, 100, 60);
     result.multiLine = true;
     w.controls.push_back(result);
-    ui::ControlSpec group = spec("按钮10", ui::Kind::Button, 230, 220, 100, 22);
+    ui::ControlSpec group = placed("按钮10", ui::Kind::Button, 230, 220, 100, 22);
     group.on.clicked = [] { convertToGroupSelection(ui::eventSource().window(), kTools); };
     w.controls.push_back(group);
-    ui::ControlSpec query = spec("编辑框3", ui::Kind::EditBox, 230, 250, 60, 22);
+    ui::ControlSpec query = placed("编辑框3", ui::Kind::EditBox, 230, 250, 60, 22);
     query.on.textChanged = [] { checkPrizeNumber(ui::eventSource().window(), kTools); };
     w.controls.push_back(query);
-    w.controls.push_back(spec("标签9", ui::Kind::Label, 300, 250, 90, 22, "【中奖查询】"_gbk));
+    w.controls.push_back(placed("标签9", ui::Kind::Label, 300, 250, 90, 22, "【中奖查询】"_gbk));
     bindFilterPanel<panel>(w.controls);
     return w;
   }();

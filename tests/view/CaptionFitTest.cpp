@@ -36,11 +36,11 @@ std::vector<Shown> runTimeCaptions() {
   };
 }
 
-void expectFits(const ui::ControlSpec& spec, const Text& caption) {
+void expectFits(const ui::ControlSpec& design, const Text& caption) {
   const QString text = ui::view::qsLines(caption);
-  SCOPED_TRACE(spec.name + ": " + text.toStdString());
-  const QFont designed = ui::view::modelFont(spec.fontName, spec.fontHeight, spec.bold);
-  const CaptionFit fit = ui::view::fitCaption(designed, text, QSize(spec.width, spec.height));
+  SCOPED_TRACE(design.name + ": " + text.toStdString());
+  const QFont designed = ui::view::modelFont(design.fontName, design.fontHeight, design.bold);
+  const CaptionFit fit = ui::view::fitCaption(designed, text, QSize(design.width, design.height));
   const QFontMetrics fm(fit.font);
 
   QString rejoined = fit.lines.join(QString());
@@ -48,25 +48,25 @@ void expectFits(const ui::ControlSpec& spec, const Text& caption) {
   whole.remove(QLatin1Char('\n'));
   EXPECT_EQ(rejoined.toStdString(), whole.toStdString()) << "nothing left out";
   for (const QString& line : fit.lines) {
-    EXPECT_LE(fm.horizontalAdvance(line), spec.width) << line.toStdString();
+    EXPECT_LE(fm.horizontalAdvance(line), design.width) << line.toStdString();
   }
-  EXPECT_LE(fit.lineStep * fit.lines.size(), spec.height) << "every line within the box";
+  EXPECT_LE(fit.lineStep * fit.lines.size(), design.height) << "every line within the box";
   EXPECT_GE(fit.lineStep, fit.font.pixelSize()) << "lines apart";
   EXPECT_GE(fit.font.pixelSize(), 9) << "legible";
 }
 
 TEST(CaptionFit, MainWindowLabelsAndThePlanReportFitTheirBoxes) {
   int checked = 0;
-  for (const ui::ControlSpec& spec : mainWindowLayout().controls) {
+  for (const ui::ControlSpec& design : mainWindowLayout().controls) {
     // The marquee runs past its box by design.
-    if (spec.kind != ui::Kind::Label || spec.caption.empty() || spec.name == "标签15") continue;
-    expectFits(spec, spec.caption);
+    if (design.kind != ui::Kind::Label || design.caption.empty() || design.name == "标签15") continue;
+    expectFits(design, design.caption);
     ++checked;
   }
   EXPECT_GT(checked, 0);
   for (const Shown& shown : runTimeCaptions()) {
-    for (const ui::ControlSpec& spec : mainWindowLayout().controls) {
-      if (spec.name == shown.label) expectFits(spec, shown.caption);
+    for (const ui::ControlSpec& design : mainWindowLayout().controls) {
+      if (design.name == shown.label) expectFits(design, shown.caption);
     }
   }
 }
