@@ -10,7 +10,9 @@ struct GroupSelection {
 };
 
 // Items are the pieces between runs of whitespace; an item's group number is its first
-// `digits` characters read as digits (missing or not a digit: 0) in ascending order.
+// `digits` characters read as digits (missing or not a digit: 0) in ascending order, except
+// with two digits: there an item whose first digit is below its second stays as it is, and
+// any other becomes its second character then its first ("21" gives "12", "7" stays "7").
 GroupSelection groupSelection(const Text& result, int digits);
 
 enum class PrizeState { Idle, Found, NotFound };

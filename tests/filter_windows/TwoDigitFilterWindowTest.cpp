@@ -211,6 +211,15 @@ TEST_F(TwoDigitFilterWindowTest, GroupSelectionPutsTheSmallerDigitFirstAndDropsR
   EXPECT_EQ(named("超级按钮2").caption(), "转为组选/2注"_gbk);
 }
 
+TEST_F(TwoDigitFilterWindowTest, GroupSelectionKeepsAnItemWhoseFirstDigitIsTheSmaller) {
+  ui::headless::type(named("编辑框3"), "7 12 122 560 33 21");
+  click(named("超级按钮2"));
+  EXPECT_EQ(result(), Text("7 12 122 560 33 "));
+  EXPECT_EQ(named("超级按钮2").caption(), "转为组选/5注"_gbk);
+  EXPECT_EQ(ui::headless::clipboard(), Text("7 12 122 560 33 "));
+  EXPECT_TRUE(ui::headless::takeMessages().empty());
+}
+
 TEST_F(TwoDigitFilterWindowTest, EmptyResultEmptiesTheBoxAndTheClipboardWithoutAMessage) {
   ui::headless::type(named("编辑框3"), "12 ");
   ui::headless::setClipboard("old");

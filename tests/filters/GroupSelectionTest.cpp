@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 Text bytes(const char* s) { return Text::fromBytes(std::string(s)); }
@@ -32,11 +34,37 @@ TEST(GroupSelection, SortsDigitsAndDropsRepeatedGroups) {
   }
 }
 
+// Two digits: an item stays as it is when its first digit is below its second, else it becomes
+// its second character then its first.
+TEST(GroupSelection, TwoDigitsKeepASmallerFirstDigitElseSwapTheFirstTwoCharacters) {
+  struct Case {
+    const char* result;
+    const char* groups;
+    int count;
+  } cases[] = {
+      {"7 12 122 560 33 21", "7 12 122 560 33 ", 5},
+      {"7 ", "7 ", 1},                   // no second character: 7 is not below 0
+      {"70 07 7 ", "07 7 ", 2},          // 70 gives 07; 7 is a number of its own
+      {"122 211 ", "122 12 ", 2},        // kept whole, or cut to the swapped pair
+      {"89 98 980 ", "89 ", 1},
+      {"1a a1 ", "a1 ", 1},              // a character that is not a digit counts as 0
+      {"5\r\n50\t05", "5 05 ", 2},      // any whitespace
+      {"33 3 ", "33 3 ", 2},
+  };
+  for (const Case& c : cases) {
+    const GroupSelection g = groupSelection(bytes(c.result), 2);
+    EXPECT_EQ(g.numbers, bytes(c.groups)) << c.result;
+    EXPECT_EQ(g.count, c.count) << c.result;
+  }
+}
+
 TEST(GroupSelection, ASecondConversionChangesNothing) {
-  const GroupSelection once = groupSelection("4312 1234 2143 5678 0921 ", 4);
-  const GroupSelection twice = groupSelection(once.numbers, 4);
-  EXPECT_EQ(twice.numbers, once.numbers);
-  EXPECT_EQ(twice.count, once.count);
+  for (const auto& [digits, result] : {std::pair{4, "4312 1234 2143 5678 0921 "}, std::pair{2, "7 12 122 560 33 21 90"}}) {
+    const GroupSelection once = groupSelection(bytes(result), digits);
+    const GroupSelection twice = groupSelection(once.numbers, digits);
+    EXPECT_EQ(twice.numbers, once.numbers) << result;
+    EXPECT_EQ(twice.count, once.count) << result;
+  }
 }
 
 TEST(PrizeState, AQueryOfTheWindowsDigitsMatchesAWholeNumber) {
