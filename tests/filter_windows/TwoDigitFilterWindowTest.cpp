@@ -200,24 +200,26 @@ TEST_F(TwoDigitFilterWindowTest, ReopenedWindowShowsTheSelectionsThatStillCount)
   EXPECT_EQ(condition(C::KillTens), Text());
 }
 
-TEST_F(TwoDigitFilterWindowTest, GroupSelectionPutsTheSmallerDigitFirstAndDropsRepeats) {
-  ui::headless::type(named("编辑框3"), "21 12\r\n33 ");
-  click(named("超级按钮2"));
-  EXPECT_EQ(result(), Text("12 33 "));
-  EXPECT_EQ(named("超级按钮2").caption(), "转为组选/2注"_gbk);
-  EXPECT_EQ(ui::headless::clipboard(), Text("12 33 "));
-  click(named("超级按钮2"));
-  EXPECT_EQ(result(), Text("12 33 "));
-  EXPECT_EQ(named("超级按钮2").caption(), "转为组选/2注"_gbk);
-}
-
-TEST_F(TwoDigitFilterWindowTest, GroupSelectionKeepsAnItemWhoseFirstDigitIsTheSmaller) {
-  ui::headless::type(named("编辑框3"), "7 12 122 560 33 21");
-  click(named("超级按钮2"));
-  EXPECT_EQ(result(), Text("7 12 122 560 33 "));
-  EXPECT_EQ(named("超级按钮2").caption(), "转为组选/5注"_gbk);
-  EXPECT_EQ(ui::headless::clipboard(), Text("7 12 122 560 33 "));
-  EXPECT_TRUE(ui::headless::takeMessages().empty());
+// An item whose first digit is the smaller stays whole; any other swaps its first two characters.
+TEST_F(TwoDigitFilterWindowTest, GroupSelectionKeepsASmallerFirstDigitAndDropsRepeats) {
+  struct Case {
+    Text typed;
+    Text groups;
+    Text caption;
+  } cases[] = {
+      {"21 12\r\n33 ", "12 33 ", "转为组选/2注"_gbk},
+      {"7 12 122 560 33 21", "7 12 122 560 33 ", "转为组选/5注"_gbk},
+  };
+  for (const Case& c : cases) {
+    ui::headless::type(named("编辑框3"), c.typed);
+    for (int twice = 0; twice < 2; ++twice) {  // a second conversion changes nothing
+      click(named("超级按钮2"));
+      EXPECT_EQ(result(), c.groups) << c.typed;
+      EXPECT_EQ(named("超级按钮2").caption(), c.caption) << c.typed;
+      EXPECT_EQ(ui::headless::clipboard(), c.groups) << c.typed;
+    }
+    EXPECT_TRUE(ui::headless::takeMessages().empty());
+  }
 }
 
 TEST_F(TwoDigitFilterWindowTest, EmptyResultEmptiesTheBoxAndTheClipboardWithoutAMessage) {
