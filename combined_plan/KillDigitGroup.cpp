@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "combined_plan/DrawnDigit.h"
+#include "combined_plan/DrawnCharacter.h"
 #include "plan/DigitOrder.h"
 #include "plan/DrawMetrics.h"
 
@@ -47,11 +47,12 @@ List<Text> killGroupPlansFor(const List<Text>& history, const Text& latestNumber
 
 bool isKillRowHit(int row, const Text& plan, const Text& draw) {
   const KillRow& r = kRows[static_cast<std::size_t>(row)];
-  if (!drawnDigitsValid(draw, r.first, r.first + r.count - 1)) return false;
   const List<Text> parts = splitText(plan, ",");
   for (int k = 1; k <= r.count && k <= parts.count(); ++k) {
-    const char drawn = draw.bytes()[static_cast<std::size_t>(r.first + k - 2)];
-    if (rightText(parts[k], 1) == Text::fromBytes(&drawn, 1)) return false;
+    // A position the draw lacks shows nothing, so not the kill digit either, even where an
+    // edited part has lost it.
+    const Text drawn = drawnCharacter(draw, r.first + k - 1);
+    if (!drawn.empty() && drawn == rightText(parts[k], 1)) return false;
   }
   return true;
 }

@@ -13,5 +13,6 @@ Text killDigitsFor(const List<Text>& history, const Text& latestNumbers);
 // Element r + 1: row r's plan text.
 List<Text> killGroupPlansFor(const List<Text>& history, const Text& latestNumbers);
 // Part k of a plan (split at ",") names by its last byte the kill digit of the row's k-th
-// position. A part the plan lacks kills nothing.
+// position, compared with the character drawn there as it stands. A part the plan lacks
+// kills nothing, and nothing is killed at a position the draw lacks.
 bool isKillRowHit(int row, const Text& plan, const Text& draw);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "combined_plan/DrawnDigit.h"
+#include "combined_plan/DrawnCharacter.h"
 #include "plan/DigitOrder.h"
 #include "plan/DrawMetrics.h"
 
@@ -34,9 +34,8 @@ List<Text> nineDigitGroupPlansFor(const List<Text>& history, const Text& latestN
 
 bool isNineDigitRowHit(int row, const Text& plan, const Text& draw) {
   const int first = row + 1;
-  if (!drawnDigitsValid(draw, first, first + 2)) return false;
   for (int p = first; p <= first + 2; ++p) {
-    if (!planHoldsDigit(plan, drawnDigit(draw, p))) return false;
+    if (!planHoldsDrawn(plan, drawnCharacter(draw, p))) return false;
   }
   return true;
 }

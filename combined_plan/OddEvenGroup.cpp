@@ -1,16 +1,24 @@
 #include "combined_plan/OddEvenGroup.h"
 
-#include "combined_plan/DrawnDigit.h"
+#include <string_view>
+
+#include "combined_plan/DrawnCharacter.h"
 #include "plan/DrawMetrics.h"
 
-const Text& oddEvenClass(int digit) { return digit % 2 == 1 ? "单"_gbk : "双"_gbk; }
+namespace {
 
-const Text& bigSmallClass(int digit) { return digit >= 5 ? "大"_gbk : "小"_gbk; }
+bool isOneOf(char c, std::string_view characters) { return characters.find(c) != std::string_view::npos; }
+
+}  // namespace
+
+const Text& oddEvenClass(char c) { return isOneOf(c, "13579") ? "单"_gbk : "双"_gbk; }
+
+const Text& bigSmallClass(char c) { return isOneOf(c, "56789") ? "大"_gbk : "小"_gbk; }
 
 Text oddEvenPositionPlan(const SpanOrder& order, const Text& latestNumbers, int position) {
   // Every count is keyed on position 1; only the count follows the position.
   const Text cut = cutSpanOrder(order, digitOrderKey(latestNumbers, 1), position);
-  const int tail = (toInteger(cut) + digitOrderKey(latestNumbers, position)) % 10;
+  const char tail = static_cast<char>('0' + (toInteger(cut) + digitOrderKey(latestNumbers, position)) % 10);
   return oddEvenClass(tail) + "," + bigSmallClass(tail) + ",";
 }
 
@@ -35,13 +43,9 @@ List<Text> oddEvenPlanCells(int row, const Text& plan) {
 }
 
 bool isOddEvenRowHit(int row, const Text& column2, const Text& column3, const Text& draw) {
-  if (row < 5) {
-    const int digit = drawnDigit(draw, 5 - row);
-    return digit >= 0 && (column2 == oddEvenClass(digit) || column3 == bigSmallClass(digit));
-  }
-  if (!drawnDigitsValid(draw, 1, 5)) return false;
-  for (int p = 5; p >= 1; --p) {
-    if (planHoldsDigit(column2, drawnDigit(draw, p))) return true;
-  }
-  return false;
+  if (row == 5) return planHoldsAnyDrawn(column2, draw);
+  const Text drawn = drawnCharacter(draw, 5 - row);
+  if (drawn.empty()) return false;  // a position the draw lacks has no class
+  const char c = drawn.bytes()[0];
+  return column2 == oddEvenClass(c) || column3 == bigSmallClass(c);
 }

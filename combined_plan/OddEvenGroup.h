@@ -11,9 +11,10 @@
 
 inline constexpr int kOddEvenGroupRows = 6;
 
-// "单" for 1, 3, 5, 7, 9, else "双"; "大" for 5-9, else "小".
-const Text& oddEvenClass(int digit);
-const Text& bigSmallClass(int digit);
+// "单" for the characters 1, 3, 5, 7, 9, else "双"; "大" for 5-9, else "小": a character
+// that is no digit is "双" and "小".
+const Text& oddEvenClass(char c);
+const Text& bigSmallClass(char c);
 
 // Position p's plan: its two classes, each followed by "," ("单,小,").
 Text oddEvenPositionPlan(const SpanOrder& order, const Text& latestNumbers, int position);
@@ -26,6 +27,6 @@ int oddEvenPlanOfRow(int row);
 // The cells from column 2 on that a plan fills in row r: both classes, or the five-star digits.
 List<Text> oddEvenPlanCells(int row, const Text& plan);
 
-// A position row is hit when either class in columns 2 and 3 is its digit's; "五星" when any
-// digit of the draw is in column 2.
+// A position row is hit when either class in columns 2 and 3 is its character's; "五星" when
+// any character of the draw is in column 2.
 bool isOddEvenRowHit(int row, const Text& column2, const Text& column3, const Text& draw);

@@ -13,5 +13,5 @@ inline constexpr int kPositionGroupRows = 6;
 List<Text> positionGroupPlansFor(const List<Text>& history, const Text& latestNumbers);
 // The element of those plans that row r shows.
 int positionPlanOfRow(int row);
-// A position row is hit when its position's digit is in the plan; "五星" when any digit is.
+// A position row is hit when its position's character is in the plan; "五星" when any is.
 bool isPositionRowHit(int row, const Text& plan, const Text& draw);

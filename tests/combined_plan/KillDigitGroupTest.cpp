@@ -59,10 +59,6 @@ TEST(KillDigitGroup, HitTests) {
       {"empty", 0, "", "00000", true},
       {"empty part", 0, "万杀1,,百杀3", "24445", true},
       {"parts read by their last byte", 0, "x9,y8,7", "00700", false},
-      // A position missing or not a digit is no hit for the rows that score it.
-      {"short draw, 后三", 2, "百杀7,十杀8,个杀9", "1234", false},
-      {"short draw, 前二", 3, "万杀5,千杀6", "1234", true},
-      {"non-digit, 中三", 1, "千杀6,百杀7,十杀8", "12a45", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isKillRowHit(c.row, gbk(c.plan), bytes(c.draw)), c.hit) << c.what;

@@ -57,9 +57,6 @@ TEST(NineDigitGroup, HitTests) {
       {0, "012345679", "91899", false},
       {2, "012345679", "88123", true},  // 后三 only
       {1, "", "00000", false},
-      {0, "0123456789", "1a3", false},
-      {2, "0123456789", "1234", false},
-      {0, "0123456789", "1234", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isNineDigitRowHit(c.row, Text::fromBytes(std::string(c.plan)), Text::fromBytes(std::string(c.draw))), c.hit)

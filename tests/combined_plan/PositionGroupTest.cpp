@@ -47,13 +47,6 @@ TEST(PositionGroup, HitTests) {
       {5, "6", "12345", false},
       {5, "6", "66666", true},
       {0, "", "00000", false},
-      // A position missing or not a digit never matches.
-      {0, "0123456789", "1234", false},
-      {0, "0123456789", "1234a", false},
-      {4, "0123456789", "a2345", false},
-      {0, "0123456789", "a2345", true},
-      {5, "6", "6666", false},
-      {5, "6", "6666x", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isPositionRowHit(c.row, Text::fromBytes(std::string(c.plan)), Text::fromBytes(std::string(c.draw))), c.hit)

@@ -436,31 +436,40 @@ TEST_F(CombinedPlanWindowTest, EditedCellsAreScoredAsTheyRead) {
   EXPECT_EQ(ui::headless::programExitCode(), std::nullopt);
 }
 
-// A draw text with a missing or non-digit position: no row that scores it is hit, nothing
-// ends the program, and the rows that do not score it are scored as usual.
-TEST_F(CombinedPlanWindowTest, MalformedDrawHitsNoRowThatScoresTheBadPosition) {
+// A draw text with a non-digit or a missing position ends nothing: each row compares the
+// characters it scores as they stand, and a kill row cannot be killed at a position the text
+// lacks. Plan length 1, so every row's first line is its result.
+TEST_F(CombinedPlanWindowTest, DamagedDrawIsScoredByEachRowsOwnComparison) {
   h.switchTo(0);
   open();
-  type(cp::periodsEdit(kPosition), "5");
+  for (int g = 1; g <= 4; ++g) type(cp::periodsEdit(g), "1");
+  ASSERT_TRUE(ui::headless::editCell(cp::planGrid(kKill), 0, 2, gbk("万杀7,千杀7,百杀9")));
+  ASSERT_TRUE(ui::headless::editCell(cp::planGrid(kKill), 1, 2, gbk("千杀5,百杀2,十杀5")));
+  ASSERT_TRUE(ui::headless::editCell(cp::planGrid(kPosition), 5, 2, "5"));
+  ASSERT_TRUE(ui::headless::editCell(cp::planGrid(kNine), 0, 2, "12a"));
   draw("12a45");
   EXPECT_EQ(ui::headless::programExitCode(), std::nullopt);
-  auto endsWith = [](const Text& line, const char* marker) {
-    const Text m = gbk(marker);
-    return rightText(line, textLength(m)) == m;
-  };
-  for (int r = 0; r < 3; ++r) {
-    EXPECT_TRUE(endsWith(historyOf(kKill, r)[0], " 挂")) << r;  // each scores 百
-    EXPECT_TRUE(endsWith(historyOf(kNine, r)[0], " 等开")) << r;
-  }
-  EXPECT_TRUE(endsWith(historyOf(kKill, 3)[0], " 中"));  // 前二 1 and 2 against 万杀5,千杀4
-  EXPECT_TRUE(endsWith(historyOf(kPosition, 2).back(), " 等开"));
-  EXPECT_TRUE(endsWith(historyOf(kPosition, 5).back(), " 等开"));
-  EXPECT_TRUE(endsWith(historyOf(kOddEven, 2).back(), " 等开"));   // a non-digit has no class
+  EXPECT_EQ(historyOf(kKill, 0)[0], gbk("124-124期 前三 万杀7,千杀7,百杀9 中"));
+  EXPECT_EQ(historyOf(kKill, 1)[0], gbk("124-124期 中三 千杀5,百杀2,十杀5 中"));
+  EXPECT_EQ(historyOf(kPosition, 5)[0], gbk("124-125期 五星 5 中"));
+  EXPECT_EQ(historyOf(kPosition, 2)[0], gbk("124-125期 百 2345678 挂"));
+  EXPECT_EQ(historyOf(kOddEven, 2)[0], gbk("124-126期 百 双 小 中"));  // the a is 双 and 小
+  EXPECT_EQ(historyOf(kNine, 0)[0], gbk("124-126期 前三 12a 中"));
+  EXPECT_EQ(historyOf(kNine, 1)[0], gbk("124-126期 中三 012345689 挂"));
+  // The renewed kill plan reads the a as 0: its kill digit is 5.
+  EXPECT_EQ(row(kKill, 0), gbkTexts({"125-125期", "前三", "万杀6,千杀7,百杀5"}));
 
-  draw("1234");
+  ASSERT_TRUE(ui::headless::editCell(cp::planGrid(kKill), 2, 2, gbk("百杀7,十杀2,个杀2")));
+  ASSERT_TRUE(ui::headless::editCell(cp::planGrid(kKill), 4, 2, gbk("十杀9,个杀0")));
+  ASSERT_TRUE(ui::headless::editCell(cp::planGrid(kPosition), 5, 2, "3"));
+  draw("1123");
   EXPECT_EQ(ui::headless::programExitCode(), std::nullopt);
-  EXPECT_TRUE(endsWith(historyOf(kPosition, 0).back(), " 等开"));  // no 个
-  EXPECT_TRUE(endsWith(historyOf(kNine, 2).back(), " 等开"));
+  EXPECT_EQ(historyOf(kKill, 2)[1], gbk("125-125期 后三 百杀7,十杀2,个杀2 中"));
+  EXPECT_EQ(historyOf(kKill, 4)[1], gbk("125-125期 后二 十杀9,个杀0 中"));
+  EXPECT_EQ(historyOf(kPosition, 5)[1], gbk("125-125期 五星 3 中"));
+  auto result = [](const Text& line) { return rightText(line, 2); };
+  EXPECT_EQ(result(historyOf(kPosition, 0)[1]), gbk("挂"));  // no 个 to find
+  EXPECT_EQ(result(historyOf(kNine, 2)[1]), gbk("挂"));
 }
 
 // Only a count equal to the box ends a plan: lowered below it or emptied, the row waits for a hit.
