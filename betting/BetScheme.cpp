@@ -63,11 +63,24 @@ std::optional<int> schemeRowNumber(const Text& digits) {
   return static_cast<int>(value);
 }
 
-BetSchemeFault checkBetSchemeRows(const std::vector<BetSchemeRow>& rows) {
+Text bareSchemeRound(const Text& cell) {
+  const Text& first = "第"_gbk;
+  const Text& last = "局"_gbk;
+  const int length = textLength(cell);
+  if (length < 4 || leftText(cell, 2) != first || rightText(cell, 2) != last) return "x";
+  return midText(cell, 3, length - 4);
+}
+
+BetSchemeFault checkBetSchemeRows(const std::vector<BetSchemeRow>& rows, SchemeLabels labels) {
   if (rows.empty()) return BetSchemeFault::NoRows;
   for (const BetSchemeRow& row : rows) {
     for (const Text* field : {&row.label, &row.multiple, &row.afterHit, &row.afterMiss}) {
       if (holdsLineBreakOrSeparator(*field)) return BetSchemeFault::BadText;
+    }
+  }
+  if (labels == SchemeLabels::AsAdded) {
+    for (const BetSchemeRow& row : rows) {
+      if (!schemeRowNumber(bareSchemeRound(row.label))) return BetSchemeFault::BadLabel;
     }
   }
   for (const BetSchemeRow& row : rows) {

@@ -31,6 +31,9 @@ Text betSchemeText(const std::vector<BetSchemeRow>& rows);
 std::optional<double> schemeMultipleValue(const Text& multiple);
 // Rounds and row targets: ASCII digits only, at least 1, within the int range.
 std::optional<int> schemeRowNumber(const Text& digits);
+// A "第N局" cell's N as it stands ("第12局" gives "12"); a cell of another shape gives a text
+// that is no row number.
+Text bareSchemeRound(const Text& cell);
 
 // The first fault of a scheme's rows, checked in this order; a caller that does not need
 // the way back to row 1 may accept NoWayBack, which is checked last.
@@ -38,8 +41,12 @@ enum class BetSchemeFault {
   None,
   NoRows,
   BadText,         // a field holds "★", CR, LF or a zero byte
+  BadLabel,        // with SchemeLabels::AsAdded only: not "第" + a row number + "局"
   BadMultiple,     // not a number above 0
   TargetOutOfRange,  // 中后 or 挂后 not a row number from 1 to the row count
   NoWayBack,       // the last row leads back to row 1 neither after a hit nor after a miss
 };
-BetSchemeFault checkBetSchemeRows(const std::vector<BetSchemeRow>& rows);
+// The editor saves only labels that 添加 could have written; a stored scheme is read with
+// whatever labels it has, as they are labels only.
+enum class SchemeLabels { Any, AsAdded };
+BetSchemeFault checkBetSchemeRows(const std::vector<BetSchemeRow>& rows, SchemeLabels labels = SchemeLabels::Any);

@@ -43,15 +43,6 @@ void headRowsGrid() {
 
 Text roundLabel(const Text& number) { return "第"_gbk + number + "局"_gbk; }
 
-// 第12局 gives 12; a cell of another shape gives a text no row number reads.
-Text bareRound(const Text& cell) {
-  const Text& first = "第"_gbk;
-  const Text& last = "局"_gbk;
-  const int length = textLength(cell);
-  if (length < 4 || leftText(cell, 2) != first || rightText(cell, 2) != last) return "x";
-  return midText(cell, 3, length - 4);
-}
-
 void appendRow(ui::Control grid, const BetSchemeRow& row) {
   grid.insertRow(grid.rowCount(), row.label);
   const int r = grid.rowCount() - 1;
@@ -71,8 +62,8 @@ std::vector<BetSchemeRow> rowsOfGrid() {
   ui::Control grid = rowsGrid();
   std::vector<BetSchemeRow> rows;
   for (int r = 1; r < grid.rowCount(); ++r) {
-    rows.push_back({grid.cellValue(r, 0), grid.cellValue(r, 1), bareRound(grid.cellValue(r, 2)),
-                    bareRound(grid.cellValue(r, 3))});
+    rows.push_back({grid.cellValue(r, 0), grid.cellValue(r, 1), bareSchemeRound(grid.cellValue(r, 2)),
+                    bareSchemeRound(grid.cellValue(r, 3))});
   }
   return rows;
 }
@@ -310,11 +301,14 @@ void scaleBetSchemeMultiples() {
 
 void saveBetScheme() {
   const std::vector<BetSchemeRow> rows = rowsOfGrid();
-  switch (checkBetSchemeRows(rows)) {
+  switch (checkBetSchemeRows(rows, SchemeLabels::AsAdded)) {
     case BetSchemeFault::None:
       break;
     case BetSchemeFault::BadText:
       ui::messageBox("方案数据不能含有★或换行，请检查后再保存"_gbk);
+      return;
+    case BetSchemeFault::BadLabel:
+      ui::messageBox("局数必须是第N局，N为大于0的整数，请检查后再保存"_gbk);
       return;
     case BetSchemeFault::BadMultiple:
       ui::messageBox("倍数必须是大于0的数字，请检查后再保存"_gbk);

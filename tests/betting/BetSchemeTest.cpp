@@ -93,4 +93,36 @@ TEST(BetSchemeCheck, FirstFaultOfTheRows) {
   EXPECT_EQ(checkBetSchemeRows({zeroByte}), BetSchemeFault::BadText);
 }
 
+// Saving asks of each label the shape 添加 writes, 第 + a row number + 局, whatever the row's
+// place; a stored scheme is read with any label.
+TEST(BetSchemeCheck, LabelsAsAddedWritesThem) {
+  const struct {
+    const char* label;
+    BetSchemeFault fault;
+  } cases[] = {
+      {"第1局", BetSchemeFault::None},
+      {"第12局", BetSchemeFault::None},
+      {"第012局", BetSchemeFault::None},
+      {"", BetSchemeFault::BadLabel},
+      {"abc", BetSchemeFault::BadLabel},
+      {"1", BetSchemeFault::BadLabel},
+      {"第0局", BetSchemeFault::BadLabel},
+      {"第-1局", BetSchemeFault::BadLabel},
+      {"第局", BetSchemeFault::BadLabel},
+      {"第１局", BetSchemeFault::BadLabel},
+      {" 第1局", BetSchemeFault::BadLabel},
+      {"第1局 ", BetSchemeFault::BadLabel},
+      {"第1局局", BetSchemeFault::BadLabel},
+      {"第2147483648局", BetSchemeFault::BadLabel},
+  };
+  for (const auto& c : cases) {
+    const std::vector<BetSchemeRow> rows = {row("第1局", "1", "1", "2"), row(c.label, "2", "1", "1")};
+    EXPECT_EQ(checkBetSchemeRows(rows, SchemeLabels::AsAdded), c.fault) << c.label;
+    EXPECT_EQ(checkBetSchemeRows(rows), BetSchemeFault::None) << c.label;
+  }
+  // The label is checked after the text and before the multiple, as 添加 checks its round first.
+  EXPECT_EQ(checkBetSchemeRows({row("第★局", "1", "1", "1")}, SchemeLabels::AsAdded), BetSchemeFault::BadText);
+  EXPECT_EQ(checkBetSchemeRows({row("x", "0", "1", "1")}, SchemeLabels::AsAdded), BetSchemeFault::BadLabel);
+}
+
 }  // namespace

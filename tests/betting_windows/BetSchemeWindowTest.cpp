@@ -290,6 +290,46 @@ TEST_F(BetSchemeWindowTest, EditedCellsAreCheckedAtSave) {
   EXPECT_EQ(folder.snapshot(), before);
 }
 
+// A label edited in the grid is saved only in a shape 添加 writes: 第, a row number, 局. It
+// need not be the row's own number.
+TEST_F(BetSchemeWindowTest, EditedLabelsAreCheckedAtSave) {
+  struct Case {
+    const char* label;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"第12局", "保存成功"},  // first, so that a refused save would have a file to spoil
+      {"", "局数必须是第N局，N为大于0的整数，请检查后再保存"},
+      {"abc", "局数必须是第N局，N为大于0的整数，请检查后再保存"},
+      {"2", "局数必须是第N局，N为大于0的整数，请检查后再保存"},
+      {"第0局", "局数必须是第N局，N为大于0的整数，请检查后再保存"},
+      {"第-1局", "局数必须是第N局，N为大于0的整数，请检查后再保存"},
+      {"第局", "局数必须是第N局，N为大于0的整数，请检查后再保存"},
+      {"第１局", "局数必须是第N局，N为大于0的整数，请检查后再保存"},  // a full-width digit
+      {" 第1局", "局数必须是第N局，N为大于0的整数，请检查后再保存"},
+      {"第1局 ", "局数必须是第N局，N为大于0的整数，请检查后再保存"},
+      {"第1.5局", "局数必须是第N局，N为大于0的整数，请检查后再保存"},
+      {"第2147483648局", "局数必须是第N局，N为大于0的整数，请检查后再保存"},
+      {"第1局", "保存成功"},
+      {"第012局", "保存成功"},  // as 添加 writes a round typed 012
+  };
+  open();
+  addName("s");
+  addRow({"1", "1", "1", "2"});
+  addRow({"2", "2", "1", "1"});
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ui::headless::editCell(rows(), 2, 0, fromUtf8(c.label)));
+    const std::string before = folder.snapshot();
+    save();
+    EXPECT_EQ(messages(), Strings{c.message}) << c.label;
+    if (std::string(c.message) == "保存成功") {
+      EXPECT_EQ(folder.get("gjbtfaq/s.txt"), gbk("第1局★1★1★2\r\n") + gbk(c.label) + gbk("★2★1★1\r\n")) << c.label;
+    } else {
+      EXPECT_EQ(folder.snapshot(), before) << c.label;
+    }
+  }
+}
+
 TEST_F(BetSchemeWindowTest, RowsAreCheckedWhenAdded) {
   open();
   addRow({"1", "1", "1", "1"});
