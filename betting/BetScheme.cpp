@@ -47,7 +47,8 @@ std::optional<double> schemeMultipleValue(const Text& multiple) {
   if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
   // from_chars also reads "inf" and "nan"; neither is a multiple.
   if (!std::isfinite(value) || !(value > 0)) return std::nullopt;
-  return value;
+  // The search plays a multiple as toNumber reads it, which stops at an exponent.
+  return toNumber(multiple);
 }
 
 std::optional<int> schemeRowNumber(const Text& digits) {

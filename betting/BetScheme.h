@@ -27,7 +27,8 @@ ParsedBetScheme parseBetSchemeText(const Text& text);
 Text betSchemeText(const std::vector<BetSchemeRow>& rows);
 
 // A field's number, or nothing when the text is not one.
-// Multiples: a decimal number above 0 (as typed, or as toText prints one), nothing else.
+// Multiples: a decimal number above 0 (as typed, or as toText prints one), nothing else; its
+// value is what toNumber reads, so "4.611686014132E+018" plays as 4.611686014132.
 std::optional<double> schemeMultipleValue(const Text& multiple);
 // Rounds and row targets: ASCII digits only, at least 1, within the int range.
 std::optional<int> schemeRowNumber(const Text& digits);

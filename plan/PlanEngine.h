@@ -12,7 +12,8 @@
 #include "platform/Text.h"
 
 // Digits of a seed's plan table: toNumber(seed) × 3.1415926535 printed as every double is
-// printed, with every "." removed. Characters 1 to 10 are the ones read.
+// printed (a product from 10^13 on or below 0.0001 as "1E+013"), with every "." removed.
+// Characters 1 to 10 are the ones read.
 Text seedTable(const Text& seed);
 
 // The draw's digits at the positions that A and B name (PlayCode order), or the whole draw for

@@ -66,8 +66,8 @@ Text toText(long long value) {
 }
 
 // 13 significant digits, rounded once by the library; trailing zeros and point dropped.
-// Exponent form ("1.5E-05", "1E+13": capital E, sign, at least two digits) below 0.0001
-// and from 10^13 on, judged after rounding so the form always matches the digits shown.
+// Exponent form ("1.5E-005", "1E+013": capital E, sign, three digits) below 0.0001 and from
+// 10^13 on, judged after rounding so the form always matches the digits shown.
 Text toText(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? Text("Inf") : Text("-Inf");
@@ -100,6 +100,7 @@ Text toText(double value) {
     out[n++] = 'E';
     out[n++] = exponent < 0 ? '-' : '+';
     int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 100) out[n++] = '0';
     if (magnitude < 10) out[n++] = '0';
     auto [expEnd, expEc] = std::to_chars(out + n, out + sizeof out, magnitude);
     (void)expEc;
@@ -144,70 +145,39 @@ int toInteger(double value) {
   return static_cast<int>(value);  // truncates toward zero
 }
 
-// Reads what toInteger reads, then an optional fraction after "." and an optional exponent
-// ("e" or "E", a sign, ASCII digits), so every text toText(double) prints reads back.
-// A value beyond the double range gives an infinity, one below it zero.
+// Reads what toInteger reads, then "." and fraction digits (full-width ones too). There is no
+// exponent: "1e3" is 1, and toText's exponent form reads as its leading digits.
+// Digits beyond the double range give an infinity, a fraction below it zero.
 double toNumber(const Text& t) {
   std::string_view s = t.bytes();
   bool negative = false;
   std::size_t i = readSign(s, skipBlanks(s), negative);
 
   std::string ascii;  // the number rewritten in ASCII for the exact library conversion
-  ascii.reserve(s.size() - std::min(i, s.size()) + 8);
   bool anyDigit = false;
-  std::int64_t magnitude = 0;  // decimal exponent of the leading significant digit, for range errors
-  bool seenSignificant = false;
+  bool wholePart = false;  // a digit other than 0 before the point: too large, not too small
   std::size_t length = 0;
   for (int d; i < s.size() && (d = digitAt(s, i, length)) >= 0; i += length) {
     ascii.push_back(static_cast<char>('0' + d));
     anyDigit = true;
-    if (seenSignificant || d != 0) {
-      seenSignificant = true;
-      ++magnitude;
-    }
+    wholePart = wholePart || d != 0;
   }
   if (i < s.size() && s[i] == '.') {
-    std::size_t point = ascii.size();
     ascii.push_back('.');
     ++i;
     for (int d; i < s.size() && (d = digitAt(s, i, length)) >= 0; i += length) {
       ascii.push_back(static_cast<char>('0' + d));
       anyDigit = true;
-      if (!seenSignificant) {
-        if (d != 0) seenSignificant = true;
-        else --magnitude;
-      }
     }
-    if (ascii.size() == point + 1) ascii.pop_back();
+    if (ascii.back() == '.') ascii.pop_back();
   }
   if (!anyDigit) return 0.0;
   if (ascii.front() == '.') ascii.insert(ascii.begin(), '0');
 
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    std::size_t j = i + 1;
-    bool expNegative = false;
-    j = readSign(s, j, expNegative);
-    if (j < s.size() && s[j] >= '0' && s[j] <= '9') {
-      std::int64_t exponent = 0;
-      for (; j < s.size() && s[j] >= '0' && s[j] <= '9'; ++j) {
-        exponent = std::min<std::int64_t>(exponent * 10 + (s[j] - '0'), 100000000);
-      }
-      if (expNegative) exponent = -exponent;
-      magnitude += exponent;
-      ascii.push_back('e');
-      char buf[24];
-      auto [end, ec] = std::to_chars(buf, buf + sizeof buf, exponent);
-      (void)ec;
-      ascii.append(buf, end);
-    }
-  }
-
   double value = 0.0;
-  auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::fixed);
   (void)end;
-  if (ec == std::errc::result_out_of_range) {
-    value = (seenSignificant && magnitude > 0) ? std::numeric_limits<double>::infinity() : 0.0;
-  }
+  if (ec == std::errc::result_out_of_range) value = wholePart ? std::numeric_limits<double>::infinity() : 0.0;
   return negative ? -value : value;
 }
 

@@ -117,7 +117,7 @@ int compareTexts(const Text& a, const Text& b);  // byte-wise: <0, 0, >0
 Text toText(int value);
 Text toText(long long value);
 // At most 13 significant digits, no trailing zeros or point; exponent form below 0.0001 and from
-// 10^13 on, written "1.5E-05" / "1E+13". -0 gives "0"; NaN and infinities "NaN", "Inf", "-Inf".
+// 10^13 on, written "1.5E-005" / "1E+013". -0 gives "0"; NaN and infinities "NaN", "Inf", "-Inf".
 Text toText(double value);
 Text toText(const Bytes& bytes);  // bytes up to the first zero byte
 // A literal would reach GBK through Bytes unchecked; an ASCII literal is a Text already.
@@ -127,8 +127,8 @@ Text toText(const char (&literal)[N]) = delete;
 // first other character (full-width digits count); 0 when none; saturates at the int limits.
 int toInteger(const Text& t);
 int toInteger(double value);  // truncates toward zero, saturating; NaN gives 0
-// As toInteger, then "." and fraction digits, then an optional exponent ("e"/"E", sign, ASCII
-// digits) so that what toText prints reads back; beyond the double range gives an infinity.
+// As toInteger, then "." and fraction digits (full-width digits count), and no exponent:
+// "1e3" is 1. Digits beyond the double range give an infinity.
 double toNumber(const Text& t);
 // NaN sorts last in either direction.
 void sortNumbers(std::vector<double>& numbers, bool ascending = true);

@@ -140,6 +140,23 @@ TEST_F(BetCalculatorWindowTest, BoxesReadAsNumbersAsTyped) {
   EXPECT_EQ(messages(), Strings{"下一期倍数将超出2147483647，计算到此为止"});
 }
 
+// A decimal box is read up to the first character that is no digit or point: "1e3" is a
+// stake of 1, for which the prize of 1950 still beats 500 bets, not one of 1000.
+TEST_F(BetCalculatorWindowTest, AStakeWithAnExponentIsReadUpToTheLetter) {
+  chooseMode(1);
+  type("编辑框8", "1");
+  calculate();
+  const std::vector<Strings> table = {column(1), column(2), column(5)};
+  ASSERT_EQ(table[0].size(), 10u);
+  EXPECT_EQ(row(1), (Strings{"1", "1", "500", "500", "1950", "1450", "290%"}));
+  for (const char* stake : {"1e3", "1E+003", "１e３", " 1.x"}) {
+    type("编辑框8", stake);
+    calculate();
+    EXPECT_EQ((std::vector<Strings>{column(1), column(2), column(5)}), table) << stake;
+    EXPECT_TRUE(messages().empty()) << stake;
+  }
+}
+
 TEST_F(BetCalculatorWindowTest, AnImpossibleTargetStopsWithAMessage) {
   struct Case {
     int mode;

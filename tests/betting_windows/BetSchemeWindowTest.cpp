@@ -382,6 +382,8 @@ TEST_F(BetSchemeWindowTest, ScalingTheMultiples) {
       {{"10"}, 3, "4", {"2.5"}},
       {{"2.5"}, 2, "2", {"4"}},
       {{"7"}, 0, "2", {"9"}},
+      {{"2147483647"}, 2, "2147483647", {"4.611686014132E+018"}},
+      {{"4.611686014132E+018"}, 2, "3", {"12"}},  // the cell reads as the integer 4
       {{"1"}, 3, "3", {"1"}},  // below 1 becomes 1
   };
   for (const Case& c : cases) {

@@ -23,6 +23,16 @@ TEST(PlanEngine, SeedTable) {
       {"12101", "380164127"},     // nine characters
       {"00000", "0"},
       {"", "0"},
+      {"1e13", "31415926535"},          // the seed is read up to the letter
+      {"１２.５"_gbk, "3926990816875"},  // full-width digits
+      // from 10^13 on and below 0.0001 the product prints with a three-digit exponent
+      {"3183098861928", "9999999999997"},
+      {"3183098861929", "1E+013"},
+      {"3183098861928.85", "1E+013"},  // 9999999999999.887 rounds up to 10^13
+      {"10000000000000", "31415926535E+013"},
+      {"0.0000319", "00001002168056467"},
+      {"0.00001", "31415926535E-005"},
+      {"0.000004774648292893", "15E-005"},
   };
   for (const auto& c : cases) EXPECT_EQ(seedTable(c.seed), c.table) << c.seed;
 }
@@ -153,6 +163,10 @@ TEST(PlanEngine, GenerateTabPlan) {
       {4, 1, "8888", 9, 1, "", "", 3439, ""},
       {3, 10, "", 3, 0, "123-123-123", "123-123-123", 27, "111 112 113 121 "},  // seed 0: base 0
       {3, 10, "8888", 2, 2, "01-89-34", "01-89-34", 8, "083 "},                // only 1 reverses
+      // tables in exponent form: differences 2, 1, 4 read "+", "E" and "1" of 1E+013 ...
+      {3, 10, "3183098861929", 2, 0, "12-12-23", "12-12-23", 8, "112 113 122 "},
+      // ... and "E", "5" and "0" of 15E-005
+      {3, 10, "0.000004774648292893", 2, 0, "12-67-12", "12-67-12", 8, "161 162 171 "},
   };
   for (const auto& c : cases) {
     TabPlan plan = generateTabPlan(c.a, c.b, "后三直选"_gbk, c.seed, c.codeCount, 3, "90465", "38271",

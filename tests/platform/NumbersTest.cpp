@@ -28,22 +28,25 @@ TEST(Numbers, DoubleToText) {
       {2.0 / 3, "0.6666666666667"},  // rounded at the 13th digit
       {123456.78901234567, "123456.7890123"},
       {0.99999999999999, "1"},
-      // exponent form below 0.0001
+      // exponent form below 0.0001, the exponent always in three digits
       {0.0001, "0.0001"},
       {0.00012345, "0.00012345"},
-      {0.00009999, "9.999E-05"},
-      {0.00001, "1E-05"},
-      {1.5e-5, "1.5E-05"},
-      {-1e-7, "-1E-07"},
+      {0.00009999, "9.999E-005"},
+      {0.00001, "1E-005"},
+      {1.5e-5, "1.5E-005"},
+      {-1e-7, "-1E-007"},
       {0.000099999999999999, "0.0001"},  // rounds up to the threshold
       {5e-324, "4.940656458412E-324"},
       // and from 10^13 on
       {1e12, "1000000000000"},
       {9999999999999.0, "9999999999999"},
-      {9999999999999.5, "1E+13"},  // rounds up to the threshold
-      {1e13, "1E+13"},
-      {-1e13, "-1E+13"},
-      {12345678901234.0, "1.234567890123E+13"},
+      {9999999999999.5, "1E+013"},  // rounds up to the threshold
+      {1e13, "1E+013"},
+      {-1e13, "-1E+013"},
+      {12345678901234.0, "1.234567890123E+013"},
+      {1e14, "1E+014"},
+      {99999999999999.0, "1E+014"},  // 14 nines round at the 13th digit
+      {99999999999000.0, "9.9999999999E+013"},
       {1e100, "1E+100"},
       {1.7976931348623157e308, "1.797693134862E+308"},
       // nothing crashes on the values that are no numbers
@@ -136,28 +139,31 @@ TEST(Numbers, TextToNumber) {
       {"12.34.56", 12.34},
       {"+7", 7.0},
       {" \t-2.25", -2.25},
+      {" -3.5x", -3.5},
       {"　２.５"_gbk, 2.5},
-      {"1e3", 1000.0},
-      {"1e", 1.0},
-      {"1e+", 1.0},
-      {"1ex", 1.0},
-      {"2E-2", 0.02},
+      {"１２.５"_gbk, 12.5},  // full-width digits on both sides of the point
+      {"0.０５"_gbk, 0.05},
+      {"１２．５"_gbk, 12.0},  // a full-width point ends the number
+      {"－1.5"_gbk, 0.0},     // and a full-width minus is no sign
       {"", 0.0},
       {".", 0.0},
       {"-", 0.0},
+      {"- 1.5", 0.0},
       {"abc", 0.0},
       {"e5", 0.0},
-      // what toText prints reads back
-      {"27922.47550431", 27922.47550431},
-      {"1.5E-05", 1.5e-5},
-      {"1.234567890123E+13", 1.234567890123e13},
-      // beyond the double range
-      {"1e999", kInf},
-      {"-1e999", -kInf},
-      {"1e-999", 0.0},
-      {"0e99999999999999999999", 0.0},
+      {"-0", 0.0},
+      // no exponent: the number ends at the letter, as toInteger's does
+      {"1e3", 1.0},
+      {"2E-2", 2.0},
+      {"1.5E-005", 1.5},
+      {"1.234567890123E+013", 1.234567890123},
+      {"1e999", 1.0},
+      // digits past the double range
+      {"99999999999999999999999", 1e23},
       {Text::fromBytes("1" + std::string(400, '0')), kInf},
+      {Text::fromBytes("-" + std::string(400, '9') + ".5"), -kInf},
       {Text::fromBytes("0." + std::string(400, '0') + "1"), 0.0},
+      {Text::fromBytes(std::string(400, '0') + "1.25"), 1.25},
   };
   for (const Case& c : cases) EXPECT_EQ(toNumber(c.text), c.want) << c.text;
 }

@@ -128,6 +128,8 @@ TEST(SchemeSearch, StraightMultiplesFollowThePlanAndStartAgain) {
       {"cycle 0", "1", 0, "MMMMMH", -25 + 10 - 5, 0, -25, 1, 0},
       // elements that are empty or not numbers bet nothing
       {"empty and wrong elements", "2,,x", 5, "MMM", -10, 0, -10, 0, 0},
+      // an element is read up to its first other character: no exponent
+      {"exponents", "1e3,2E+001", 5, "MM", -5 - 10, 0, -15, 0, 0},
   };
   for (const MultipleCase& m : cases) {
     SCOPED_TRACE(m.what);

@@ -285,4 +285,15 @@ TEST_F(SchemeSearchRun, AStoredSchemeSetsTheMultiples) {
   EXPECT_EQ(resultRows(), rowsOf(searchSchemes(c, playDigitHistory(globals().historyNumbers, 3, 8), takeSearchSeeds(counter))));
 }
 
+// The editor writes a big product in exponent form; the search reads a multiple only up to
+// the first character that is no digit or point.
+TEST_F(SchemeSearchRun, SchemeFieldsAreReadWithoutExponent) {
+  storeScheme("大倍", "第1局★4.611686014132E+018★1★2\r\n第2局★2.5★1★1\r\n");
+  const std::optional<std::vector<SchemeStep>> steps = readSchemeSteps("大倍"_gbk);
+  ASSERT_TRUE(steps.has_value());
+  ASSERT_EQ(steps->size(), 2u);
+  EXPECT_EQ((*steps)[0].multiple, 4.611686014132);
+  EXPECT_EQ((*steps)[1].multiple, 2.5);
+}
+
 }  // namespace
