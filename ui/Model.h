@@ -150,8 +150,8 @@ enum class ActionType {
   Press,            // left button pressed on a label: pressed
   Tick,             // CheckBox: checked toggles, then clicked
   SelectItem,       // ComboBox: index; selectedIndex and text change, then itemSelected
-  TypeText,         // EditBox / RichEditBox: text is the box's whole new text; it is stored at once
-                    // (filtered by the input filter), then textChanged is queued
+  TypeText,         // EditBox / RichEditBox: text is the box's whole new text; it is stored at once and
+                    // whole, however long (filtered by the input filter), then textChanged is queued
   DoubleClick,      // EditBox: doubleClicked
   ClickCell,        // Grid: row, column become current (a check cell toggles), then clicked
   DoubleClickCell,  // Grid: row, column become current, then doubleClicked

@@ -18,8 +18,6 @@ using model::ControlState;
 
 namespace {
 
-constexpr std::size_t kRichTextLimit = 1 << 20;
-
 std::unique_ptr<ControlState> stateFromSpec(const ControlSpec& design, ControlRef ref, ControlRef window) {
   auto c = std::make_unique<ControlState>();
   c->ref = ref;
@@ -229,19 +227,6 @@ Text filtered(const Text& text, InputFilter filter) {
   return Text::fromBytes(std::move(out));
 }
 
-// A box holds at most kRichTextLimit bytes; a longer text loses its end, never half a
-// double-byte character.
-Text withinLimit(Text text) {
-  if (text.size() <= kRichTextLimit) return text;
-  std::size_t end = 0;
-  for (std::size_t i = 0; i < kRichTextLimit;) {
-    const std::size_t next = i + (isGbkLeadByte(text.byteAt(i)) && i + 1 < text.size() ? 2 : 1);
-    if (next > kRichTextLimit) break;
-    end = i = next;
-  }
-  return Text::fromBytes(text.bytes().substr(0, end));
-}
-
 bool shownAndEnabled(detail::Store& s, const ControlState& c) {
   for (const ControlState* up = &c; up; up = detail::find(s, up->parent)) {
     if (!up->visible || !up->enabled) return false;
@@ -335,7 +320,7 @@ bool post(const Action& action) {
           break;
         case ActionType::TypeText:
           if ((c->kind != Kind::EditBox && c->kind != Kind::RichEditBox) || c->readOnly) return false;
-          c->text = withinLimit(filtered(action.text, c->inputFilter));
+          c->text = filtered(action.text, c->inputFilter);
           handler = c->on.textChanged;
           break;
         case ActionType::DoubleClick:

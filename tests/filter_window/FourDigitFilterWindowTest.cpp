@@ -135,6 +135,19 @@ TEST_F(FourDigitFilterWindowTest, ABadNumberBoxRefusesTheRunAndChangesNothing) {
   }
 }
 
+// A 大底 list over 1 MB is read to its last number: a box that kept only a first part would
+// lose 1234 and 5678, or make a new number of a half.
+TEST_F(FourDigitFilterWindowTest, ALongNumberBoxIsReadToItsEnd) {
+  std::string keep;
+  while (keep.size() <= (1u << 20)) keep += "0000 ";
+  keep += "1234 5678";
+  typeOnPage(0, "编辑框17", Text::fromBytes(keep));
+  run();
+  EXPECT_TRUE(ui::headless::takeMessages().empty());
+  EXPECT_EQ(result(), Text("0000 1234 5678 "));
+  EXPECT_EQ(caption(), "开始缩水/3注"_gbk);
+}
+
 TEST_F(FourDigitFilterWindowTest, AllOfARowSelectsItsCellsAndTexts) {
   click(named("按钮16"));  // 全 of 胆码组 row 4
   EXPECT_EQ(text(C::BankerDigits4), Text("0123456789"));

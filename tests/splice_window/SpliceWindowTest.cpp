@@ -223,6 +223,31 @@ TEST_F(SpliceWindow, PasteTakesNumbersOfTheDigitCountTheBoxShows) {
   EXPECT_EQ(globals().slotStars[2], 0);
 }
 
+// A slot's list over 1 MB, typed or pasted, is counted and spliced to its last number.
+TEST_F(SpliceWindow, ALongListIsTakenWhole) {
+  std::string list;
+  int count = 0;
+  for (; list.size() <= (1u << 20); ++count) list += "00 ";
+  list += "12 34";
+  count += 2;
+  const Text numbers = Text::fromBytes(list);
+  openWindow();
+  chooseTarget("前二");
+  fill(1, "前二", numbers);
+  run();
+  EXPECT_EQ(splice_window::resultBox().text(), Text("00 12 34 "));
+
+  ui::headless::selectItem(slot(2).positionCombo, item("前二"));
+  ui::headless::setClipboard(numbers);
+  click(slot(2).pasteButton);
+  EXPECT_TRUE(slot(2).numbersBox.text() == numbers);
+  EXPECT_EQ(slot(2).countLabel.caption(), toText(count) + "注"_gbk);
+  fill(1, "前二", "34 56 ");
+  run();
+  EXPECT_EQ(splice_window::resultBox().text(), Text("34 "));
+  EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(SpliceWindow, ClearEmptiesASlotAndClearAllKeepsChoicesCaptionAndRows) {
   openWindow();
   fill(1, "前二", "12 ");

@@ -203,27 +203,45 @@ TEST_F(Model, HiddenTabReadsHiddenAndComesBackWhenShown) {
   EXPECT_EQ(tabs.currentTab(), 1);
 }
 
-// A box keeps at most 1 MB of typed text; the cut never leaves half a double-byte character.
-TEST_F(Model, TypedTextIsCutAtOneMegabyteOnACharacterBoundary) {
-  constexpr std::size_t kLimit = 1 << 20;
+// A box keeps the whole of a text however long, typed by the user or written by the program:
+// a cut at some size (once 1 MB) would leave the end of a number list out, or a number or a
+// double-byte character in halves.
+TEST_F(Model, LongTextsAreKeptWhole) {
+  constexpr std::size_t kOldLimit = 1 << 20;
   const std::string wide = "\xB5\xDA";  // one double-byte character
+  std::string numbers, digits;
+  while (numbers.size() <= kOldLimit) {
+    numbers += "12 ";
+    digits += "12";
+  }
+  numbers += "3456";
+  digits += "3456";
   struct Case {
-    std::string typed;
-    std::size_t kept;
+    const char* what;
+    const char* box;
+    std::string text;
+    std::string typedKept;  // what typing it leaves in the box
   };
   const Case cases[] = {
-      {std::string(kLimit, '7'), kLimit},
-      {std::string(kLimit, '7') + "8", kLimit},
-      {std::string(kLimit - 1, '7') + wide, kLimit - 1},
-      {std::string(kLimit - 2, '7') + wide + "9", kLimit},
-      {std::string(kLimit - 1, '7') + wide + wide, kLimit - 1},
+      {"digits past the old limit", "富文本框1", std::string(kOldLimit, '7') + "8", std::string(kOldLimit, '7') + "8"},
+      {"a character across the old limit", "富文本框1", std::string(kOldLimit - 1, '7') + wide + wide,
+       std::string(kOldLimit - 1, '7') + wide + wide},
+      {"a list of numbers", "富文本框1", numbers, numbers},
+      {"eight megabytes", "富文本框1", std::string(8 * kOldLimit, '5') + wide, std::string(8 * kOldLimit, '5') + wide},
+      {"through the integer filter", "编辑框1", numbers, digits},
   };
-  ui::Control box = named("富文本框1");
   for (const Case& c : cases) {
-    ASSERT_TRUE(ui::headless::type(box, Text::fromBytes(c.typed)));
-    const Text kept = box.text();
-    EXPECT_EQ(kept.size(), c.kept);
-    EXPECT_EQ(kept.bytes(), std::string_view(c.typed).substr(0, c.kept));
+    SCOPED_TRACE(c.what);
+    ui::Control box = named(c.box);
+    events.clear();
+    ASSERT_TRUE(ui::headless::type(box, Text::fromBytes(c.text)));
+    // Compared as a flag: a failure would print megabytes.
+    EXPECT_EQ(box.text().size(), c.typedKept.size());
+    EXPECT_TRUE(box.text().bytes() == c.typedKept);
+    EXPECT_EQ(events, std::vector<std::string>{"textChanged:" + std::string(c.box)});
+    box.setText(Text());
+    box.setText(Text::fromBytes(c.text));
+    EXPECT_TRUE(box.text().bytes() == c.text);
   }
 }
 

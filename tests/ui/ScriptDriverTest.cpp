@@ -87,6 +87,16 @@ TEST_F(ScriptDriver, PrintsMessagesAndClipboard) {
   EXPECT_EQ(run.out, "提示: 没有号码\\r\\n请重试\n01 02\n");
 }
 
+// The driver's "type" hands the box the whole field, however long.
+TEST_F(ScriptDriver, TypesALongListWhole) {
+  std::string numbers;
+  while (numbers.size() <= (1u << 20)) numbers += "0042 ";
+  numbers += "9999";
+  const ScriptRun run = runScript("type 测试窗口 富文本框1 \"" + numbers + "\"\nget 测试窗口 富文本框1 text\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out == numbers + "\n") << run.out.size() << " bytes out";
+}
+
 TEST_F(ScriptDriver, StopsWithAnErrorOnUnknownNames) {
   const std::pair<const char*, int> cases[] = {
       {"click 无此窗口 按钮1\nwindows\n", 2},
