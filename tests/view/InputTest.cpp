@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +144,63 @@ TEST(ViewInput, UserInputBecomesActionsAndModelWritesShow) {
   EXPECT_EQ(clip.readBack, "中文");
   EXPECT_TRUE(clip.setEmpty);
   EXPECT_EQ(clip.readAfterEmpty, "");
+}
+
+// A one-line box and a grid cell's editor are line edits, which keep 32767 characters unless
+// told otherwise: a longer text must show whole and come back whole, edited or not.
+TEST(ViewInput, LongTextsShowWholeAndComeBackWhole) {
+  const std::string longDigits(40000, '7');
+  const std::string pastedDigits(50000, '3');
+  ui::Control window;
+  QTimer::singleShot(0, [&] {
+    QWidget* top = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (top = shownWindow(QStringLiteral("测试窗口"))) != nullptr; }, 10000));
+    ui::Control box = ui::controlByName(window, "编辑框1");
+    ui::Control grid = ui::controlByName(window, "高级表格1");
+    auto* edit = qobject_cast<QLineEdit*>(top->childAt(50, 52));
+    ASSERT_NE(edit, nullptr);
+
+    box.setText(Text::fromBytes(longDigits));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text().size() == 40000; }, 5000)) << edit->text().size();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_5);
+    settle();
+    EXPECT_EQ(box.text().size(), longDigits.size() + 1);
+    EXPECT_TRUE(box.text().bytes() == longDigits + "5");
+
+    QGuiApplication::clipboard()->setText(QString::fromStdString(pastedDigits));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(box.text().size(), pastedDigits.size());
+    EXPECT_TRUE(box.text().bytes() == pastedDigits);
+
+    // Grid: 1-pixel frame, header row of 24, columns 50 60 70.
+    // The box written after the cell shows only once the view has the cell's text too.
+    grid.setCellText(1, 1, Text::fromBytes(longDigits));
+    box.setText("1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->text() == QStringLiteral("1"); }, 5000));
+    const QPoint cell11(400 + 1 + 50 + 30, 100 + 1 + 24 + 12);
+    QWidget* viewport = top->childAt(cell11);
+    ASSERT_NE(viewport, nullptr);
+    for (const char* typed : {"", "9"}) {
+      QTest::mouseDClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(top, cell11));
+      settle();
+      QWidget* editor = QApplication::focusWidget();
+      ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr);
+      QTest::keyClicks(editor, typed);
+      QTest::keyClick(editor, Qt::Key_Return);
+      settle();
+      EXPECT_TRUE(grid.cellValue(1, 1).bytes() == longDigits + typed) << typed << ": " << grid.cellValue(1, 1).size();
+    }
+    top->close();
+  });
+  viewHost().run([&] {
+    ui::loadStartupWindow(fixture::everyKindWindow());
+    window = ui::findWindow("测试窗口"_gbk);
+    return ui::runMessageLoop();
+  });
 }
 
 // A window that draws its own title band moves with a drag on the band, and the model

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "ui/qt/CaptionFit.h"
@@ -305,6 +306,8 @@ void postText(ControlRef ref, const Text& text) {
 class LineEditWidget : public QLineEdit, public ControlView {
  public:
   LineEditWidget(QWidget* parent, ControlRef ref) : QLineEdit(parent), ref_(ref) {
+    // Qt's default of 32767 characters would show a longer text cut and post the cut back.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { postText(ref_, gbk(text)); });
   }
   QWidget* widget() override { return this; }

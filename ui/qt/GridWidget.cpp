@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <algorithm>
+#include <limits>
 
 #include "ui/qt/Look.h"
 
@@ -329,6 +330,7 @@ class GridWidget : public QAbstractScrollArea, public ControlView {
     editOriginal_ = qs(c->text);
     editor_ = new QLineEdit(viewport());
     editor_->setFrame(false);
+    editor_->setMaxLength(std::numeric_limits<int>::max());  // a cell's text shows, and comes back, whole
     editor_->setFont(font_);
     editor_->setGeometry(r.adjusted(1, 1, -1, -1));
     editor_->setText(typed ? *typed : editOriginal_);
