@@ -29,7 +29,9 @@ struct Globals {
   int bannerIndex = 0;
   List<Bytes> digitPictures;
   int pollSeconds = 0;
-  std::unique_ptr<Lock> uiLock;  // exists once onMainWindowCreated created it
+  // Exists once onMainWindowCreated created it; shared with the script driver, whose read
+  // may still hold it while the program ends.
+  std::shared_ptr<Lock> uiLock;
 
   // ---- plan tabs: sixteen control lists, in the order closeMainWindow destroys them
   List<ui::ControlRef> planReportLabel;

@@ -9,6 +9,7 @@
 #include "draw/DataServerClient.h"
 #include "draw/DrawPollWorker.h"
 #include "platform/Clock.h"
+#include "ui/ScriptDriver.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ void onMainWindowCreated() {
   ui::Control combo = main_window::lotteryCombo();
   for (const Text& name : g.lotteryNames) combo.addItem(name);
   showAnnouncement();
-  g.uiLock = std::make_unique<Lock>();
+  g.uiLock = std::make_shared<Lock>();
+  ui::setProgramLock(g.uiLock);
   startDrawPollWorker();
   for (int digit = 0; digit <= 9; ++digit) g.digitPictures.append(digitBall(digit));
 }

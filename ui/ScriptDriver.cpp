@@ -10,6 +10,7 @@
 #include <ostream>
 #include <thread>
 
+#include "platform/Threads.h"
 #include "ui/Headless.h"
 #include "ui/Model.h"
 #include "ui/Ui.h"
@@ -20,7 +21,15 @@ namespace {
 std::mutex drawMutex;
 std::condition_variable drawDone;
 std::uint64_t drawsProcessed = 0;
+
+std::mutex programLockMutex;  // a leaf: held only to copy the pointer
+std::shared_ptr<Lock> programLock;
 }  // namespace
+
+void setProgramLock(std::shared_ptr<Lock> lock) {
+  std::lock_guard<std::mutex> hold(programLockMutex);
+  programLock = std::move(lock);
+}
 
 void notifyDrawProcessed() {
   {
@@ -94,14 +103,32 @@ std::string oneLine(const Text& t) {
   return out;
 }
 
-template <class F>
-std::string joined(int count, F&& item) {
+template <class Values, class F>
+std::string joined(const Values& values, F&& show) {
   std::string all;
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) all += '\t';
-    all += item(i);
+  bool first = true;
+  for (const auto& value : values) {
+    if (!first) all += '\t';
+    first = false;
+    all += show(value);
   }
   return all;
+}
+
+// A read of the program's state that sees no change half made: it holds the program's
+// lock, which the program holds over each change of several controls. The copy keeps the
+// lock alive if the program ends meanwhile. Nothing that waits for the window thread may
+// run in it: a handler there may be waiting for the lock.
+template <class F>
+auto whole(F&& read) {
+  std::shared_ptr<Lock> lock;
+  {
+    std::lock_guard<std::mutex> hold(programLockMutex);
+    lock = programLock;
+  }
+  if (!lock) return read();
+  LockHold hold(*lock);
+  return read();
 }
 
 class Driver {
@@ -156,18 +183,10 @@ class Driver {
       idle();
     } else if (name == "get") {
       need(4);
-      out_ << property(control(f[1], f[2]), f[3]) << "\n";
+      out_ << whole([&] { return property(control(f[1], f[2]), f[3]); }) << "\n";
     } else if (name == "grid") {
       need(3);
-      Control g = control(f[1], f[2]);
-      requireKind(g, Kind::Grid, "grid");
-      for (int r = 0; r < g.rowCount(); ++r) {
-        for (int c = 0; c < g.columnCount(); ++c) {
-          if (c > 0) out_ << "\t";
-          out_ << oneLine(g.cellValue(r, c));
-        }
-        out_ << "\n";
-      }
+      out_ << whole([&] { return gridText(control(f[1], f[2])); });
     } else if (name == "windows") {
       need(1);
       for (const Control& w : openWindows()) out_ << oneLine(w.caption()) << "\n";
@@ -252,6 +271,27 @@ class Driver {
     if (c.kind() != kind) throw Failure{2, what + ": " + c.designedName() + " has no such property"};
   }
 
+  // Several values of one control, copied in one go.
+  static model::ControlState state(const Control& c) {
+    std::optional<model::ControlState> copy = model::snapshotControl(c.ref());
+    if (!copy) throw Failure{2, "unknown control: " + c.designedName() + " is gone"};
+    return std::move(*copy);
+  }
+
+  static std::string gridText(const Control& g) {
+    requireKind(g, Kind::Grid, "grid");
+    const model::GridState grid = state(g).grid;
+    std::string all;
+    for (const auto& row : grid.rows) {
+      for (int c = 0; c < grid.columns; ++c) {
+        if (c > 0) all += '\t';
+        if (static_cast<std::size_t>(c) < row->size()) all += oneLine((*row)[static_cast<std::size_t>(c)].text);
+      }
+      all += '\n';
+    }
+    return all;
+  }
+
   std::string property(const Control& c, const std::string& p) {
     const Kind k = c.kind();
     auto is = [&](std::initializer_list<Kind> kinds) {
@@ -283,16 +323,12 @@ class Driver {
     if (k == Kind::ComboBox) {
       if (p == "selectedIndex") return number(c.selectedIndex());
       if (p == "itemCount") return number(c.itemCount());
-      if (p == "items") {
-        return joined(c.itemCount(), [&](int i) { return oneLine(c.itemText(i)); });
-      }
+      if (p == "items") return joined(state(c).items, oneLine);
     }
     if (k == Kind::TabControl) {
       if (p == "currentTab") return number(c.currentTab());
       if (p == "tabCount") return number(c.tabCount());
-      if (p == "tabs") {
-        return joined(c.tabCount(), [&](int i) { return oneLine(c.tabCaption(i)); });
-      }
+      if (p == "tabs") return joined(state(c).tabs, [](const model::TabState& t) { return oneLine(t.caption); });
     }
     if (k == Kind::Grid) {
       if (p == "rowCount") return number(c.rowCount());
@@ -300,9 +336,7 @@ class Driver {
       if (p == "currentRow") return number(c.currentRow());
       if (p == "currentColumn") return number(c.currentColumn());
       if (p == "gridBackColor") return number(c.gridBackColor());
-      if (p == "columnWidths") {
-        return joined(c.columnCount(), [&](int i) { return number(c.columnWidth(i)); });
-      }
+      if (p == "columnWidths") return joined(state(c).grid.columnWidths, number);
     }
     if (k == Kind::Window && p == "position") return number(c.position());
     throw Failure{2, "unknown property " + p + " of " + c.designedName()};

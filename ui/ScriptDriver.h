@@ -1,17 +1,27 @@
 #pragma once
 // The script driver: runs line commands against the running program, as a user would,
 // naming controls by window title and designed name ("超级按钮30#2" is the second living
-// copy of 超级按钮30). Every command waits until the handlers it triggered have returned.
+// 超级按钮30: #1 is the hidden template the program clones, #2 its first copy). Every command
+// waits until the handlers it triggered have returned.
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
+
+class Lock;
 
 namespace ui {
 
 // Called by the draw-poll worker after each new draw has been fully processed; the
 // driver's `draw` command waits for it.
 void notifyDrawProcessed();
+
+// The program's one re-entrant lock, under which its threads change several controls as
+// one (a new draw: its grid row inserted, then the row's cells written). The driver holds
+// it while it reads a control, so what it prints is a state the program was in. The
+// program sets it once it has made it; until then reads go without it.
+void setProgramLock(std::shared_ptr<Lock> lock);
 
 namespace script {
 
