@@ -7,6 +7,7 @@
 
 namespace ui::detail {
 std::vector<headless::MessageRecord> takeShownMessages();
+model::Services installedServices();
 }
 
 namespace ui::headless {
@@ -15,6 +16,9 @@ namespace {
 std::mutex recordMutex;
 Text memoryClipboard;
 bool clipboardFails = false;
+
+// messageBox itself records each box; the service only has to answer it.
+void answerAtOnce(const Text&, const Text&) {}
 
 model::Action actionOn(const Control& c, model::ActionType type) {
   model::Action a;
@@ -44,7 +48,7 @@ void reset() {
     clipboardFails = false;
   }
   model::Services services;
-  services.messageBox = [](const Text&, const Text&) {};  // recorded by messageBox itself, answered at once
+  services.messageBox = answerAtOnce;
   services.setClipboard = [](const Text& text) {
     std::lock_guard<std::mutex> hold(recordMutex);
     if (clipboardFails) return false;
@@ -59,6 +63,12 @@ void reset() {
 }
 
 std::vector<MessageRecord> takeMessages() { return detail::takeShownMessages(); }
+
+void answerMessageBoxes() {
+  model::Services services = detail::installedServices();
+  services.messageBox = answerAtOnce;
+  model::setServices(std::move(services));
+}
 
 Text clipboard() {
   std::lock_guard<std::mutex> hold(recordMutex);

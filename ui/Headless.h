@@ -30,6 +30,10 @@ void reset();
 // The message boxes shown since the last call, oldest first (recorded with a view too).
 std::vector<MessageRecord> takeMessages();
 
+// From now on message boxes are recorded and answered at once while the view installed
+// serves the rest: a script run under a view would otherwise wait on a modal box.
+void answerMessageBoxes();
+
 // The clipboard: what the program put there, or what a test puts there as the user.
 Text clipboard();
 void setClipboard(const Text& text);

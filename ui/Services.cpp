@@ -74,6 +74,8 @@ ViewHost* viewHost() { return host.load(); }
 }  // namespace ui::model
 
 namespace ui::detail {
+model::Services installedServices() { return current(); }
+
 std::vector<headless::MessageRecord> takeShownMessages() {
   std::lock_guard<std::mutex> hold(shownMutex);
   std::vector<headless::MessageRecord> out;

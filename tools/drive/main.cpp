@@ -105,7 +105,11 @@ int main(int argc, char** argv) {
 #ifdef VORLIX_WITH_VIEW
     std::unique_ptr<ui::model::ViewHost> host = ui::model::makeQtViewHost(argc, argv, view);
     ui::model::setViewHost(host.get());
-    status = host->run([&] { return driveProgram(script); });
+    status = host->run([&] {
+      // The view's own boxes are modal: nobody would answer them, and the script would stall.
+      ui::headless::answerMessageBoxes();
+      return driveProgram(script);
+    });
     ui::model::setViewHost(nullptr);
 #else
     return usage("no view: this vorlix-drive was built without the Qt view");
