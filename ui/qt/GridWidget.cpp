@@ -1,12 +1,16 @@
 #include "ui/qt/GridWidget.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
 #include <algorithm>
 #include <limits>
 
@@ -87,6 +91,60 @@ const QColor kFixedBack(0xF0, 0xF0, 0xF0);
 const QColor kLine(0xD0, 0xD4, 0xDA);
 const QColor kFixedLine(0xA0, 0xA0, 0xA0);
 const QColor kCurrent(0x20, 0x60, 0xC0);
+constexpr int kTextInset = 3;  // each side of a cell's text
+
+QRect textArea(const QRect& cell) { return cell.adjusted(kTextInset, 0, -kTextInset, 0); }
+
+Qt::Alignment horizontalAlignment(int modelAlignment) {
+  return modelAlignment == 1 ? Qt::AlignRight : modelAlignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// A cell's text as drawn in its text area: a line that does not fit is cut and ends in "…",
+// so a cut figure never passes for a whole one. A line may run into the margins as long as
+// all of it stays in the cell (a left-aligned line into the right margin, a centred one into
+// both): such lines always showed whole and still do, where they always were.
+// Measuring a line shapes it, which costs a third of drawing it, and a grid paints the same
+// texts over and over (each model change, each scroll step): the lines as drawn are kept.
+class CellTextFit {
+ public:
+  QString operator()(const QString& text, const QFont& font, const QFontMetrics& metrics, const QRect& cell, Qt::Alignment alignment) {
+    const Room room{cell.width() - (alignment.testFlag(Qt::AlignHCenter) ? 0 : kTextInset), textArea(cell).width()};
+    if (!text.contains(QLatin1Char('\n'))) return line(text, font, metrics, room);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& l : lines) l = line(l, font, metrics, room);
+    return lines.join(QLatin1Char('\n'));
+  }
+
+ private:
+  struct Room {
+    int whole;  // the widest line shown whole
+    int cut;    // how wide a cut line may be
+    bool operator==(const Room&) const = default;
+  };
+  struct Key {
+    QFont font;
+    QString text;
+    Room room;
+    bool operator==(const Key&) const = default;
+    friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.font, key.text, key.room.whole, key.room.cut); }
+  };
+  static constexpr qsizetype kMostKept = 4096;  // several screens of cells
+
+  QString line(const QString& text, const QFont& font, const QFontMetrics& metrics, Room room) {
+    Key key{font, text, room};
+    if (const auto kept = lines_.constFind(key); kept != lines_.cend()) return *kept;
+    QString shown = text;
+    if (metrics.horizontalAdvance(text) > room.whole) {
+      shown = metrics.elidedText(text, Qt::ElideRight, room.cut);
+      if (shown.isEmpty()) shown = QString(QChar(0x2026));  // no room even for "…": it shows clipped
+    }
+    if (lines_.size() >= kMostKept) lines_.clear();
+    lines_.insert(std::move(key), shown);
+    return shown;
+  }
+
+  QHash<Key, QString> lines_;
+};
 
 class GridWidget : public QAbstractScrollArea, public ControlView {
  public:
@@ -203,6 +261,12 @@ class GridWidget : public QAbstractScrollArea, public ControlView {
     QAbstractScrollArea::keyPressEvent(e);
   }
 
+  bool viewportEvent(QEvent* e) override {
+    if (e->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(e);
+    showCellTip(*static_cast<QHelpEvent*>(e));
+    return true;
+  }
+
  private:
   int firstRow() const { return fixedRowsOf(grid_) + verticalScrollBar()->value(); }
   int visibleRows() const {
@@ -266,6 +330,34 @@ class GridWidget : public QAbstractScrollArea, public ControlView {
            !checkColumn(column) && widthOf(grid_, column) > 0;
   }
 
+  bool showsCheckBox(int row, int column) const {
+    return checkColumn(column) && row >= fixedRowsOf(grid_) && column >= fixedColumnsOf(grid_);
+  }
+
+  QFont fontOf(const model::Cell& c) const {
+    if (c.style.fontHeight <= 0 && c.style.fontName.empty() && c.style.bold < 0) return font_;
+    return modelFont(c.style.fontName, c.style.fontHeight > 0 ? c.style.fontHeight : font_.pixelSize(),
+                     c.style.bold >= 0 ? c.style.bold == 1 : font_.bold());
+  }
+
+  // The pointer resting on a cell whose text is cut shows the whole text.
+  void showCellTip(const QHelpEvent& e) {
+    const GridGeometry geo = geometry();
+    const auto [row, column] = geo.cellAt(e.pos());
+    const model::Cell* c = cell(row, column);
+    if (c && !c->text.empty() && !showsCheckBox(row, column)) {
+      const QRect r = geo.spanRect(geo.spanOf(row, column));
+      const QString whole = qsLines(c->text);
+      const QFont font = fontOf(*c);
+      const Qt::Alignment alignment = horizontalAlignment(c->style.alignment);
+      if (!r.isEmpty() && fitText_(whole, font, QFontMetrics(font, viewport()), r, alignment) != whole) {
+        QToolTip::showText(e.globalPos(), Qt::mightBeRichText(whole) ? Qt::convertFromPlainText(whole) : whole, viewport(), r);
+        return;
+      }
+    }
+    QToolTip::hideText();
+  }
+
   void paintCell(QPainter& p, int row, int column, const QRect& r) {
     if (r.isEmpty()) return;
     static const model::Cell blank;
@@ -279,7 +371,7 @@ class GridWidget : public QAbstractScrollArea, public ControlView {
     p.setPen(fixed ? kFixedLine : kLine);
     p.drawLine(r.topRight(), r.bottomRight());
     p.drawLine(r.bottomLeft(), r.bottomRight());
-    if (checkColumn(column) && !fixed) {
+    if (showsCheckBox(row, column)) {
       const QRect box(r.center().x() - 6, r.center().y() - 6, 13, 13);
       p.setPen(QColor(0x60, 0x60, 0x60));
       p.setBrush(Qt::white);
@@ -292,20 +384,15 @@ class GridWidget : public QAbstractScrollArea, public ControlView {
       return;
     }
     if (c.text.empty()) return;
-    QFont font = font_;
-    if (c.style.fontHeight > 0 || !c.style.fontName.empty() || c.style.bold >= 0) {
-      font = modelFont(c.style.fontName, c.style.fontHeight > 0 ? c.style.fontHeight : font_.pixelSize(),
-                       c.style.bold >= 0 ? c.style.bold == 1 : font_.bold());
-    }
+    const QFont font = fontOf(c);
     p.setFont(font);
     QColor text = modelColor(c.style.textColor);
     if (!text.isValid()) text = text_.isValid() ? text_ : QColor(Qt::black);
     p.setPen(text);
-    const int a = c.style.alignment;
-    const int flags = (a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    const Qt::Alignment alignment = horizontalAlignment(c.style.alignment);
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    p.drawText(r.adjusted(3, 0, -3, 0), flags, qsLines(c.text));
+    p.drawText(textArea(r), alignment | Qt::AlignVCenter, fitText_(qsLines(c.text), font, p.fontMetrics(), r, alignment));
     p.restore();
   }
 
@@ -364,6 +451,7 @@ class GridWidget : public QAbstractScrollArea, public ControlView {
   QPointer<QLineEdit> editor_;
   int editRow_ = -1, editColumn_ = -1;
   QString editOriginal_;
+  CellTextFit fitText_;
 };
 
 }  // namespace
