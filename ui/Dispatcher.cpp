@@ -31,8 +31,9 @@ struct Dispatcher {
   bool endRoutinesRan = false;
 };
 
+// Never destroyed: the process may exit while the window thread still waits on it.
 Dispatcher& dispatcher() {
-  static Dispatcher instance;
+  static Dispatcher& instance = *new Dispatcher;
   return instance;
 }
 
@@ -281,6 +282,10 @@ void atProgramEnd(void (*routine)()) {
 }  // namespace ui
 
 namespace ui::model {
+
+void endProgramForView(int exitCode) {
+  detail::postTask([exitCode] { endProgram(exitCode); });
+}
 
 bool waitUntilIdle(int timeLimitMs) {
   if (detail::onWindowThread()) {

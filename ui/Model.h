@@ -212,6 +212,10 @@ class ViewHost {
   virtual bool screenshot(ControlRef window, const std::string& pngPath) = 0;
 };
 
+// The view cannot go on (its display is gone): queues endProgram(exitCode) for the window
+// thread, so the program ends in its usual order. Any thread may call it.
+void endProgramForView(int exitCode);
+
 // The view host the program runs under, if any (set by the script driver).
 void setViewHost(ViewHost* host);
 ViewHost* viewHost();

@@ -1,7 +1,8 @@
 // The Qt view host: QApplication on the process's main thread, the program on a thread
 // of its own. The view only reads snapshots and posts actions; the program reaches the
 // view through the change listener and the services, which queue work onto this thread
-// and (for services) wait for its answer. The view never waits for the program.
+// and (for services) wait for its answer. The view never waits for the program, except
+// when the process exits under it (below).
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,9 +13,9 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -91,6 +92,11 @@ class ViewThread : public QObject {
 
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
+class QtViewHost;
+std::atomic<QtViewHost*> hostInLoop{nullptr};
+std::once_flag exitHandlerAdded;
+void endWithTheView();
+
 class QtViewHost : public model::ViewHost {
  public:
   QtViewHost(int& argc, char** argv, const std::string& platform) {
@@ -121,12 +127,25 @@ class QtViewHost : public model::ViewHost {
     model::setServices(services());
     QMetaObject::invokeMethod(view_.get(), [v = view_.get()] { v->syncNow(); }, Qt::QueuedConnection);
 
+    {
+      std::lock_guard<std::mutex> hold(mutex_);
+      programEnded_ = false;
+    }
+    std::call_once(exitHandlerAdded, [] { std::atexit(endWithTheView); });
+    hostInLoop = this;
+
     std::atomic<int> result{0};
     std::thread program([&] {
       result = programThread();
+      {
+        std::lock_guard<std::mutex> hold(mutex_);
+        programEnded_ = true;
+      }
+      changed_.notify_all();
       QMetaObject::invokeMethod(app_.get(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
     QApplication::exec();
+    hostInLoop = nullptr;
     stopServing();
     program.join();
     view_->closeAll();
@@ -138,25 +157,37 @@ class QtViewHost : public model::ViewHost {
     return onViewThread<bool>([&] { return view_->screenshot(window, pngPath); }).value_or(false);
   }
 
+  // The process exits from inside the event loop (Qt's xcb platform does when its display goes
+  // away): the program ends first, in its own order, while everything it uses still exists.
+  void endUnderExit() {
+    stopServing();
+    model::endProgramForView(1);
+    std::unique_lock<std::mutex> hold(mutex_);
+    changed_.wait(hold, [this] { return programEnded_; });
+  }
+
  private:
-  // Runs f on the view thread and waits for it; nothing when the view has stopped.
+  // Runs f on the view thread and waits for it; nothing when the view stops before it answers
+  // (it may stop inside f, as when the process exits from a message box's loop).
   template <class R>
   std::optional<R> onViewThread(std::function<R()> f) {
     if (QThread::currentThread() == app_->thread()) return f();
-    auto promise = std::make_shared<std::promise<R>>();
-    std::future<R> answer = promise->get_future();
-    {
-      std::lock_guard<std::mutex> hold(mutex_);
-      if (!live_) return std::nullopt;
-      QMetaObject::invokeMethod(
-          live_, [promise, f = std::move(f)] { promise->set_value(f()); }, Qt::QueuedConnection);
-    }
-    promise.reset();  // a dropped request breaks the promise instead of hanging the asker
-    try {
-      return answer.get();
-    } catch (const std::future_error&) {
-      return std::nullopt;
-    }
+    auto answer = std::make_shared<std::optional<R>>();
+    std::unique_lock<std::mutex> hold(mutex_);
+    if (!live_) return std::nullopt;
+    QMetaObject::invokeMethod(
+        live_,
+        [this, answer, f = std::move(f)] {
+          R value = f();
+          {
+            std::lock_guard<std::mutex> hold(mutex_);
+            *answer = std::move(value);
+          }
+          changed_.notify_all();
+        },
+        Qt::QueuedConnection);
+    changed_.wait(hold, [&] { return answer->has_value() || !live_; });
+    return std::move(*answer);
   }
 
   void stopServing() {
@@ -164,6 +195,7 @@ class QtViewHost : public model::ViewHost {
       std::lock_guard<std::mutex> hold(mutex_);
       live_ = nullptr;
     }
+    changed_.notify_all();
     model::setChangeListener(nullptr);
     model::setServices(model::Services{});
   }
@@ -207,8 +239,14 @@ class QtViewHost : public model::ViewHost {
   std::unique_ptr<QApplication> app_;
   std::unique_ptr<ViewThread> view_;
   std::mutex mutex_;
+  std::condition_variable changed_;  // an answer came, the view stopped or the program ended
   ViewThread* live_ = nullptr;
+  bool programEnded_ = false;
 };
+
+void endWithTheView() {
+  if (QtViewHost* host = hostInLoop.exchange(nullptr)) host->endUnderExit();
+}
 
 }  // namespace
 
