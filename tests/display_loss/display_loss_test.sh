@@ -25,16 +25,7 @@ fail() {
   exit 1
 }
 
-# Polls COMMAND every 0.1 s for at most SECONDS.
-wait_for() {
-  local tries=$(($1 * 10))
-  shift
-  for _ in $(seq "$tries"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/../wait_for.sh"
 
 "$server_program" --port 0 --interval 0 >"$work/server.log" 2>&1 &
 pids+=($!)

@@ -30,16 +30,7 @@ session_processes() {  # every process of the session but ourselves
   ps -o pid= -s "$1" 2>/dev/null | tr -d ' ' | grep -v "^$$\$" || true
 }
 
-# Polls COMMAND every 0.1 s for at most SECONDS.
-wait_for() {
-  local tries=$(($1 * 10))
-  shift
-  for _ in $(seq "$tries"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$root/tests/wait_for.sh"
 
 # The X tools below act on $DISPLAY.
 window_named() { xdotool search --name "^$1\$" 2>/dev/null | head -1; }
