@@ -26,9 +26,9 @@ constexpr HeaderCell kHeaderCells[] = {
     {25, 26, "杀和值"}, {27, 28, "杀012"},
 };
 
-Text ownHeader(const TrendGridSpec& spec, int column) {
-  if (column == 6) return fromUtf8(spec.formHeader);
-  return fromUtf8(column == 22 ? spec.firstKillHeader : spec.secondKillHeader);
+Text ownHeader(const TrendGridSpec& gridDesign, int column) {
+  if (column == 6) return fromUtf8(gridDesign.formHeader);
+  return fromUtf8(column == 22 ? gridDesign.firstKillHeader : gridDesign.secondKillHeader);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ ui::Control trendGridControl(TrendGrid grid) {
 void openTrendWindow() { ui::loadWindow(trendWindowLayout()); }
 
 void headTrendGrid(TrendGrid grid, ui::Control control) {
-  const TrendGridSpec& spec = trendGridSpec(grid);
+  const TrendGridSpec& gridDesign = trendGridSpec(grid);
   control.clear();
   control.setRowCount(1);
   for (int column = 0; column < static_cast<int>(kColumnWidths.size()); ++column) {
@@ -50,7 +50,7 @@ void headTrendGrid(TrendGrid grid, ui::Control control) {
   }
   for (const HeaderCell& h : kHeaderCells) {
     if (h.last != h.first) control.mergeCells(0, h.first, 0, h.last);
-    control.setCellText(0, h.first, h.text ? fromUtf8(h.text) : ownHeader(spec, h.first));
+    control.setCellText(0, h.first, h.text ? fromUtf8(h.text) : ownHeader(gridDesign, h.first));
   }
   const int back = rgbColor(238, 243, 251);
   control.setCellBackColor(back);

@@ -47,10 +47,10 @@ TEST_F(SchemeSearchWindow, OpensFromThePlanTabHeadedAndListsTheStoredSchemes) {
 // The whole condition panel, edit and combo boxes included, shows in one font on the page colour.
 TEST_F(SchemeSearchWindow, TheConditionControlsShareTheFontAndThePageColour) {
   int checked = 0;
-  for (const ui::ControlSpec& spec : schemeSearchWindowLayout().controls) {
-    if (spec.parent != "外形框1") continue;
-    SCOPED_TRACE(spec.name);
-    const ui::Control c = ui::controlByName(window, spec.name);
+  for (const ui::ControlSpec& design : schemeSearchWindowLayout().controls) {
+    if (design.parent != "外形框1") continue;
+    SCOPED_TRACE(design.name);
+    const ui::Control c = ui::controlByName(window, design.name);
     EXPECT_EQ(c.fontName(), "微软雅黑"_gbk);
     EXPECT_EQ(c.backColor(), rgbColor(238, 243, 251));
     ++checked;
