@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <regex>
 #include <set>
 
@@ -206,6 +207,22 @@ TEST_F(DataServerTest, ServeDirServesFilesByteForByteAndNothingElse) {
   get("/control/next-draw", 404);
   server_->stop();
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(DataServerTest, EveryRequestIsReportedWithItsPathAnsweredOrNot) {
+  std::mutex mutex;
+  std::vector<std::string> reported;
+  DataServerOptions options = quiet();
+  options.onRequest = [&](const std::string& path) {
+    std::lock_guard hold(mutex);
+    reported.push_back(path);
+  };
+  startServer(options);
+  get("/ggxx.txt");
+  get("/draws/9/latest.txt", 404);
+  get("/no/such/path", 404);
+  server_->stop();
+  EXPECT_EQ(reported, (std::vector<std::string>{"/ggxx.txt", "/draws/9/latest.txt", "/no/such/path"}));
 }
 
 }  // namespace

@@ -37,8 +37,11 @@ std::string DataServer::baseUrl() const { return "http://127.0.0.1:" + std::to_s
 
 bool DataServer::start() {
   server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-    std::lock_guard hold(requestsMutex_);
-    ++requests_[req.path];
+    {
+      std::lock_guard hold(requestsMutex_);
+      ++requests_[req.path];
+    }
+    if (options_.onRequest) options_.onRequest(req.path);
     return httplib::Server::HandlerResponse::Unhandled;
   });
   if (!options_.serveDir.empty()) {

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,8 @@ struct DataServerOptions {
   // at each request, so a test may write them after learning the port.
   std::string serveDir;
   Hostility hostility = Hostility::None;
+  // Called with each request's path as it arrives, before it is answered, on the server's threads.
+  std::function<void(const std::string& path)> onRequest;
 };
 
 class DataServer {

@@ -1,6 +1,7 @@
 // vorlix-data-server: the sample data server the program and its end-to-end tests talk to.
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -22,6 +23,7 @@ Serves sample lottery data on 127.0.0.1, GBK text with CR LF.
   --serve-dir DIR   serve DIR as-is instead of generated data
   --hostile MODE    spoil the answers as a broken server would: stall, 404, 500, huge,
                     long-lines, not-gbk, other-schemes, no-urls or bad-pictures
+  --log-requests    print "request PATH" as each request arrives (tests follow the client)
 Paths: /hftpdz.txt /qvxmc3.txt /qvxlssj3.txt /qvxzxsj3.txt /ggxx.txt
        /draws/K/history.txt /draws/K/latest.txt /banner/1.png /banner/2.jpg /banner/3.png
        /control/next-draw[?lottery=K]  adds a draw at once
@@ -44,6 +46,14 @@ int main(int argc, char** argv) {
     if (option == "--help" || option == "-h") {
       std::cout << kUsage;
       return 0;
+    }
+    if (option == "--log-requests") {
+      options.onRequest = [](const std::string& path) {
+        // printf holds the stream for the whole line, so lines of several threads never mix.
+        std::printf("request %s\n", path.c_str());
+        std::fflush(stdout);
+      };
+      continue;
     }
     long long value = 0;
     const bool hasValue = i + 1 < argc;
