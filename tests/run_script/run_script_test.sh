@@ -31,9 +31,9 @@ session_processes() {  # every process of the session but ourselves
 }
 
 . "$root/tests/wait_for.sh"
+. "$root/tests/x_tools.sh"
 
 # The X tools below act on $DISPLAY.
-window_named() { xdotool search --name "^$1\$" 2>/dev/null | head -1; }
 shown() { [ -n "$(window_named "$1")" ]; }
 gone() { ! shown "$1"; }
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
@@ -127,7 +127,7 @@ for round in $(seq 1 "$rounds"); do
   for _ in $(seq 600); do
     kill -0 "$script_pid" 2>/dev/null || fail "scripts/run ended before the window was shown"
     [ -n "$display" ] || display=$(sed -n 's/^No DISPLAY: the program runs on a virtual screen, Xvfb \(:[0-9]*\).*/\1/p' "$work/out")
-    if [ -n "$display" ] && xwininfo -display "$display" -root -tree 2>/dev/null | grep -q "\"$title\""; then
+    if [ -n "$display" ] && [ -n "$(DISPLAY=$display window_named "$title")" ]; then
       shown=1
       break
     fi
