@@ -92,16 +92,43 @@ class ViewThread : public QObject {
 
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
+// What the program's end gives when its display went away, as Qt's own exit(1) would.
+constexpr int kDisplayLostExitCode = 1;
+
 class QtViewHost;
 std::atomic<QtViewHost*> hostInLoop{nullptr};
-std::once_flag exitHandlerAdded;
 void endWithTheView();
+
+// Qt's xcb platform calls exit() on the view thread when its display goes away. exit() destroys
+// every static object built after an atexit handler was added before it runs that handler, and
+// the program's threads still use them. The calling thread's thread_local objects alone go before
+// every static one, so one of them ends the program in its own order and leaves at once.
+struct EndWithTheViewAtExit {
+  ~EndWithTheViewAtExit() { endWithTheView(); }
+};
+
+void endWithTheViewIfTheProcessExits() {
+  static thread_local EndWithTheViewAtExit armed;
+  (void)armed;
+}
+
+// Without a display (none set, or gone before Qt reached it) Qt gives up with abort(): say why as
+// Qt does, then leave with an exit code.
+QtMessageHandler defaultMessageHandler = nullptr;
+void leaveOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (defaultMessageHandler) defaultMessageHandler(type, context, message);
+  if (type != QtFatalMsg) return;
+  std::fflush(nullptr);
+  std::_Exit(kDisplayLostExitCode);
+}
 
 class QtViewHost : public model::ViewHost {
  public:
   QtViewHost(int& argc, char** argv, const std::string& platform) {
     if (!platform.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    defaultMessageHandler = qInstallMessageHandler(leaveOnFatalMessage);
     app_ = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(defaultMessageHandler);
     QApplication::setFont(defaultFont());
     QApplication::setQuitOnLastWindowClosed(false);
     view_ = std::make_unique<ViewThread>();
@@ -131,7 +158,7 @@ class QtViewHost : public model::ViewHost {
       std::lock_guard<std::mutex> hold(mutex_);
       programEnded_ = false;
     }
-    std::call_once(exitHandlerAdded, [] { std::atexit(endWithTheView); });
+    endWithTheViewIfTheProcessExits();
     hostInLoop = this;
 
     std::atomic<int> result{0};
@@ -157,11 +184,11 @@ class QtViewHost : public model::ViewHost {
     return onViewThread<bool>([&] { return view_->screenshot(window, pngPath); }).value_or(false);
   }
 
-  // The process exits from inside the event loop (Qt's xcb platform does when its display goes
-  // away): the program ends first, in its own order, while everything it uses still exists.
+  // The process exits from inside the event loop: the program ends first, in its own order,
+  // while everything it uses still exists.
   void endUnderExit() {
     stopServing();
-    model::endProgramForView(1);
+    model::endProgramForView(kDisplayLostExitCode);
     std::unique_lock<std::mutex> hold(mutex_);
     changed_.wait(hold, [this] { return programEnded_; });
   }
@@ -244,8 +271,14 @@ class QtViewHost : public model::ViewHost {
   bool programEnded_ = false;
 };
 
+// Static objects are never destroyed on this path: a program thread's tail or one of Qt's own
+// threads could still reach them.
 void endWithTheView() {
-  if (QtViewHost* host = hostInLoop.exchange(nullptr)) host->endUnderExit();
+  QtViewHost* host = hostInLoop.exchange(nullptr);
+  if (!host) return;
+  host->endUnderExit();
+  std::fflush(nullptr);
+  std::_Exit(kDisplayLostExitCode);
 }
 
 }  // namespace
