@@ -30,6 +30,14 @@ trap cleanup EXIT
 fail() {
   echo "FAIL ($case): $*"
   sed 's/^/  program: /' "$work/program.log" 2>/dev/null
+  if [ -n "${program_pid:-}" ] && ! ended; then
+    echo "  the program still runs; its windows on the screen:"
+    xwininfo -root -children 2>/dev/null | grep '("vorlix"' | sed 's/^ */    /'
+    echo "  its child processes:"
+    ps -o pid=,stat=,args= --ppid "$program_pid" | sed 's/^/    /'
+    echo "  its threads:"
+    timeout 30 gdb -p "$program_pid" -batch -ex 'thread apply all bt 12' 2>/dev/null | grep '^#\|^Thread' | sed 's/^/    /'
+  fi
   exit 1
 }
 
@@ -43,6 +51,10 @@ wait_for 10 grep -q '^serving ' "$work/server.log" || fail "the sample data serv
 server=$(sed -n 's/^serving //p' "$work/server.log")
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# No session bus: one that refuses at once. With no address at all, D-Bus forks the running
+# program to launch one, and in a sanitizer build that child can hang before it execs, the
+# program's start with it (seen on a loaded machine).
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 
 # The X tools below act on $DISPLAY.
 main_shown() { [ -n "$(window_named --onlyvisible "$title")" ]; }
@@ -102,6 +114,7 @@ for case in "${moments[@]}"; do
 
   kill -KILL "$xvfb_pid"
   wait "$xvfb_pid" 2>/dev/null
+  gone_at=$(date +%s%N)
   if ! wait_for 20 ended; then
     echo "  the program still runs 20 s after its screen went; its threads:"
     timeout 30 gdb -p "$program_pid" -batch -ex 'thread apply all bt 8' 2>/dev/null | grep '^#\|^Thread' | sed 's/^/    /'
@@ -112,5 +125,6 @@ for case in "${moments[@]}"; do
   [ "$status" -lt 128 ] || fail "the program ended by signal $((status - 128)) when its screen went away"
   # A sanitizer build reports a fault and then exits with a status of its own.
   ! grep -q 'Sanitizer\|runtime error:' "$work/program.log" || fail "a sanitizer reported a fault at the program's end"
-  echo "$case: the program ended (status $status) after its screen went away"
+  took=$((($(date +%s%N) - gone_at) / 1000000))
+  echo "$case: the program ended (status $status) $((took / 1000)).$(printf '%03d' $((took % 1000))) s after its screen went away"
 done
