@@ -115,11 +115,7 @@ for case in "${moments[@]}"; do
   kill -KILL "$xvfb_pid"
   wait "$xvfb_pid" 2>/dev/null
   gone_at=$(date +%s%N)
-  if ! wait_for 20 ended; then
-    echo "  the program still runs 20 s after its screen went; its threads:"
-    timeout 30 gdb -p "$program_pid" -batch -ex 'thread apply all bt 8' 2>/dev/null | grep '^#\|^Thread' | sed 's/^/    /'
-    fail "the program did not end when its screen went away"
-  fi
+  wait_for 20 ended || fail "the program did not end within 20 s of its screen going away"
   wait "$program_pid" 2>/dev/null
   status=$?
   [ "$status" -lt 128 ] || fail "the program ended by signal $((status - 128)) when its screen went away"
