@@ -1,16 +1,32 @@
 #pragma once
 // Threads, the one re-entrant lock, and sleeps that go through the clock.
 
+#include <atomic>
 #include <functional>
 #include <mutex>
+#include <thread>
 
+// A re-entrant lock that hands itself on in the order threads asked for it. A thread that
+// leaves and enters again at once queues behind those already waiting, so a waiter's turn
+// comes after the holds queued before it, not when the scheduler happens to let it win.
 class Lock {
  public:
-  void enter() { mutex_.lock(); }
-  void leave() { mutex_.unlock(); }
+  Lock();
+  ~Lock();
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+
+  void enter();
+  void leave();
 
  private:
-  std::recursive_mutex mutex_;
+  struct Waiter;
+
+  std::mutex state_;  // guards the queue and every change of owner
+  std::atomic<std::thread::id> owner_{};
+  int depth_ = 0;  // the owner's alone
+  Waiter* first_ = nullptr;
+  Waiter* last_ = nullptr;
 };
 
 // Holds a Lock for a scope, released on every path out.

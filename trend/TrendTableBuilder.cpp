@@ -123,9 +123,8 @@ void buildTrendTable(TrendGrid grid, ui::Control control, TrendOpening opening) 
   if (n == 0) return;  // no draw to predict from: the header row alone, never extended
 
   for (int j = std::max(2, n - kBuiltDraws + 1); j <= n; ++j) {
-    // Three builders take the lock row after row: a worker or window thread waiting for it
-    // gets its turn between two rows.
-    std::this_thread::yield();
+    // Three builders take the lock row after row: uiLock hands itself on in turn, so a worker
+    // or window thread waiting for it gets it before this builder's next row.
     BuilderHold hold(grid);
     if (!stillCurrent(opening)) return;
     control.insertRow(1, periods[j]);
