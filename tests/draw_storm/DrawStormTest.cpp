@@ -183,10 +183,7 @@ TEST_F(DrawStormTest, AThousandDrawsWhileTheUserWorksEveryWindowLoseNothing) {
   const int before = globals().historyNumbers.count();
   startFeeder();
   int rounds = 0;
-  for (; !done; ++rounds) {
-    userRound(rounds, fed >= kCalmFrom);
-    std::this_thread::yield();
-  }
+  for (; !done; ++rounds) userRound(rounds, fed >= kCalmFrom);
   feeder.join();
   ASSERT_FALSE(stalled);
   ui::headless::pump();

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -158,9 +159,18 @@ TEST_F(SpliceWindow, PositionPicksWhileTheWorkerSplices) {
   openWindow();
   fill(1, "前二", "12 ");
   chooseTarget("前二");
+  // The worker takes the lock back to back, as long as the user picks; each pick waits for
+  // the lock and must get it in turn. Past the deadline the worker gives up, so that picks
+  // starved of the lock fail the test instead of hanging it.
   std::atomic<bool> stop{false};
-  std::thread worker([&stop] {
+  std::atomic<bool> starved{false};
+  std::thread worker([&stop, &starved] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!stop) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        starved = true;
+        break;
+      }
       LockHold hold(*globals().uiLock);
       runSplice();
     }
@@ -171,6 +181,7 @@ TEST_F(SpliceWindow, PositionPicksWhileTheWorkerSplices) {
   }
   stop = true;
   worker.join();
+  EXPECT_FALSE(starved) << "the picks did not get the lock within a minute";
   run();
   EXPECT_EQ(splice_window::resultBox().text(), Text("12 "));
 }
