@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -57,7 +58,16 @@ TEST(StartApplication, CloseButtonStopsTheWorkerAndEndsWithZero) {
 
   int result = -1;
   std::thread program([&] { result = startApplication(); });
-  while (!mainWindow().exists() || !drawPollWorkerRunning()) std::this_thread::yield();
+  // Polled at a pace that leaves the start-up the locks it needs.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!mainWindow().exists() || !drawPollWorkerRunning()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      // The start-up's thread cannot be stopped from here: end the test program with the failure.
+      ADD_FAILURE() << "the main window and the worker were not there within a minute";
+      std::abort();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   ASSERT_TRUE(ui::model::waitUntilIdle());
   EXPECT_EQ(ui::openWindows().size(), 1u);  // the splash went
 

@@ -81,7 +81,13 @@ TEST(DriveGridTest, EveryGridPrintedWhileDrawsArriveIsOneWholeState) {
     scriptDone = true;
   });
   int draws = 0;
+  // Past the deadline the draws stop, so that reads starved of the lock fail the test instead of hanging it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (!scriptDone) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "the script's reads did not end within two minutes";
+      break;
+    }
     ++draws;
     char latest[32];
     std::snprintf(latest, sizeof latest, "P%04dTavrino%05d", kHistoryDraws + draws, draws * 7919 % 100000);

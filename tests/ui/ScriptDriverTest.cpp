@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <sstream>
 #include <thread>
 
@@ -120,10 +121,12 @@ TEST_F(ScriptDriver, StopsWithAnErrorOnUnknownNames) {
 TEST_F(ScriptDriver, DrawReturnsOnceADrawIsProcessedAfterItStarted) {
   ui::notifyDrawProcessed();  // before the command: does not count
   std::atomic<bool> done{false};
+  // Pauses between draws, so that the script's thread gets the draw counter's lock between
+  // them whatever the scheduler does; the script's own time limit ends the wait.
   std::thread worker([&] {
     while (!done) {
       ui::notifyDrawProcessed();
-      std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
   std::istringstream in("draw\nget 测试窗口 选择框1 checked\n");
