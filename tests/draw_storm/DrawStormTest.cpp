@@ -193,7 +193,18 @@ TEST_F(DrawStormTest, AThousandDrawsWhileTheUserWorksEveryWindowLoseNothing) {
   for (const ToolButton& tool : toolButtons()) toolWindows += tool.open ? 1 : 0;
   EXPECT_GE(static_cast<int>(ui::openWindows().size()), 1 + toolWindows);  // the search's may be open too
 
+  // The trend window stays open through the calm, but its tables may still be building when
+  // the last draw comes, each row in turn with the worker and the user: each must end whole.
   const Globals& g = globals();
+  ASSERT_TRUE(trendWindow().exists());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  for (const TrendGrid which : kTrendGrids) {
+    while ((g.*trendGridSpec(which).ready).load() != 1) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "a trend table was not built within two minutes";
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
   LockHold hold(*g.uiLock);
   ASSERT_EQ(g.historyNumbers.count(), before + kStormDraws);
   ASSERT_EQ(g.historyPeriods.count(), before + kStormDraws);
@@ -206,18 +217,14 @@ TEST_F(DrawStormTest, AThousandDrawsWhileTheUserWorksEveryWindowLoseNothing) {
   for (int row = 1; row <= kStormDraws; ++row) {
     ASSERT_EQ(grid.cellValue(row, 0), served[static_cast<std::size_t>(kStormDraws - row)]) << "row " << row;
   }
-  // Each built trend table: the prediction row, then every draw newest first.
-  ASSERT_TRUE(trendWindow().exists());
-  int builtTables = 0;
+  // Each trend table: the prediction row, then every draw newest first.
   for (const TrendGrid which : kTrendGrids) {
     const ui::Control table = trendGridControl(which);
-    if (table.rowCount() < 3) continue;  // still building when the storm ended
-    ++builtTables;
+    ASSERT_GT(table.rowCount(), 2);
     for (int row = 2; row < table.rowCount(); ++row) {
       ASSERT_EQ(table.cellValue(row, 0), g.historyPeriods[g.historyPeriods.count() + 2 - row]) << "row " << row;
     }
   }
-  EXPECT_GT(builtTables, 0);
 }
 
 }  // namespace
