@@ -19,36 +19,21 @@
 
 namespace {
 
-void announceCreated([[maybe_unused]] void* lock) {
 #ifdef VX_TSAN_LOCK
-  __tsan_mutex_create(lock, __tsan_mutex_write_reentrant | __tsan_mutex_not_static);
+void announceCreated(void* lock) { __tsan_mutex_create(lock, __tsan_mutex_write_reentrant | __tsan_mutex_not_static); }
+void announceDestroyed(void* lock) { __tsan_mutex_destroy(lock, __tsan_mutex_not_static); }
+void announceEntering(void* lock) { __tsan_mutex_pre_lock(lock, 0); }
+void announceEntered(void* lock) { __tsan_mutex_post_lock(lock, 0, 0); }
+void announceLeaving(void* lock) { __tsan_mutex_pre_unlock(lock, 0); }
+void announceLeft(void* lock) { __tsan_mutex_post_unlock(lock, 0); }
+#else
+void announceCreated(void*) {}
+void announceDestroyed(void*) {}
+void announceEntering(void*) {}
+void announceEntered(void*) {}
+void announceLeaving(void*) {}
+void announceLeft(void*) {}
 #endif
-}
-void announceDestroyed([[maybe_unused]] void* lock) {
-#ifdef VX_TSAN_LOCK
-  __tsan_mutex_destroy(lock, __tsan_mutex_not_static);
-#endif
-}
-void announceEntering([[maybe_unused]] void* lock) {
-#ifdef VX_TSAN_LOCK
-  __tsan_mutex_pre_lock(lock, 0);
-#endif
-}
-void announceEntered([[maybe_unused]] void* lock) {
-#ifdef VX_TSAN_LOCK
-  __tsan_mutex_post_lock(lock, 0, 0);
-#endif
-}
-void announceLeaving([[maybe_unused]] void* lock) {
-#ifdef VX_TSAN_LOCK
-  __tsan_mutex_pre_unlock(lock, 0);
-#endif
-}
-void announceLeft([[maybe_unused]] void* lock) {
-#ifdef VX_TSAN_LOCK
-  __tsan_mutex_post_unlock(lock, 0);
-#endif
-}
 
 }  // namespace
 
