@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdint>
-#include <string>
 
+#include "GeneratedHistory.h"
 #include "betting/SchemeSearch.h"
 #include "tests/scheme_search/SearchReference.h"
 #include "tests/scheme_search/StraightSearch.h"
@@ -14,20 +13,6 @@
 namespace {
 
 constexpr int kDraws = 10000;
-
-List<Text> generatedHistory() {
-  List<Text> history;
-  std::uint32_t state = 20261214;
-  for (int i = 0; i < kDraws; ++i) {
-    std::string draw;
-    for (int k = 0; k < 5; ++k) {
-      state = state * 1664525u + 1013904223u;
-      draw.push_back(static_cast<char>('0' + (state >> 16) % 10));
-    }
-    history.append(Text::fromBytes(std::move(draw)));
-  }
-  return history;
-}
 
 // Every draw the history allows, a straight list, and every trial kept, so that the sort
 // has the most to do.
@@ -51,7 +36,7 @@ SearchCondition searchCondition() { return straightSearch(kDraws - 2, 4, 2, -100
 // From the copy of the history to the sorted results, as the search thread runs it.
 // Argument: worker threads, 0 for every core.
 void BM_SchemeSearch(benchmark::State& state) {
-  const List<Text> history = generatedHistory();
+  const List<Text> history = generatedHistory(kDraws);
   const SearchCondition c = searchCondition();
   std::atomic<int> counter{0};
   for (auto _ : state) {
@@ -63,7 +48,7 @@ void BM_SchemeSearch(benchmark::State& state) {
 BENCHMARK(BM_SchemeSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainTextSearch(benchmark::State& state) {
-  const List<Text> history = generatedHistory();
+  const List<Text> history = generatedHistory(kDraws);
   const ReferenceCondition r = referenceCondition();
   for (auto _ : state) {
     int counter = 0;

@@ -7,10 +7,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <string>
 #include <thread>
 #include <vector>
 
+#include "GeneratedHistory.h"
 #include "app/Globals.h"
 #include "betting/SchemeSearchThread.h"
 #include "tests/scheme_search/StraightSearch.h"
@@ -58,15 +58,7 @@ void LongestUiLockWaitDuringSchemeSearch(benchmark::State& state) {
   allocateGlobals();
   Globals& g = globals();
   g.uiLock = std::make_unique<Lock>();
-  std::uint32_t seed = 20261214;
-  for (int i = 0; i < 10000; ++i) {
-    std::string draw;
-    for (int k = 0; k < 5; ++k) {
-      seed = seed * 1664525u + 1013904223u;
-      draw.push_back(static_cast<char>('0' + (seed >> 16) % 10));
-    }
-    g.historyNumbers.append(Text::fromBytes(std::move(draw)));
-  }
+  g.historyNumbers = generatedHistory(10000);
   SchemeSearchJob job;
   job.condition = straightSearch(9998, 4, 2, -1000000000);
   job.generation = g.schemeSearchGeneration + 1;
